@@ -1,0 +1,1 @@
+kavu_test(NAME test_app_smoke GUI SOURCES ${KAVU_TEST_DIR}/test_app_smoke.cpp)
