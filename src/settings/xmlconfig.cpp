@@ -1,0 +1,265 @@
+#include "settings/xmlconfig.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+
+// A settings file is a few kilobytes; anything far larger is not ours and is not loaded into memory.
+constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+
+bool isXmlName(const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    // Reuse the reader's own name rules instead of restating them.
+    QXmlStreamReader probe(QStringLiteral("<%1/>").arg(name));
+    while (!probe.atEnd())
+        probe.readNext();
+    return !probe.hasError();
+}
+
+// Stored values are never null, so a null result of a lookup always means "missing".
+QString present(const QString &value)
+{
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
+} // namespace
+
+TXMLConfig::TXMLConfig() : TXMLConfig(defaultFileName()) {}
+
+TXMLConfig::TXMLConfig(const QString &fileName) : m_fileName(fileName)
+{
+    m_valid = load();
+}
+
+TXMLConfig::~TXMLConfig()
+{
+    Save();
+}
+
+QString TXMLConfig::defaultFileName()
+{
+    const QFileInfo exe(QCoreApplication::applicationFilePath());
+    QString base = exe.fileName();
+    const int dot = base.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0)
+        base.truncate(dot);
+    return exe.absolutePath() + QLatin1Char('/') + base + QStringLiteral("_cfg.xml");
+}
+
+bool TXMLConfig::load()
+{
+    QFile file(m_fileName);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_error = file.errorString();
+        return false;
+    }
+    if (file.size() > kMaxFileSize) {
+        m_error = QStringLiteral("file too large");
+        return false;
+    }
+    QXmlStreamReader xml(&file);
+    xml.setNamespaceProcessing(false);
+    int depth = 0;
+    bool haveRoot = false;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            if (depth == 1) {
+                m_rootName = xml.name().toString();
+                haveRoot = true;
+            } else if (depth == 2) {
+                Section section;
+                section.name = xml.name().toString();
+                for (const QXmlStreamAttribute &a : xml.attributes())
+                    section.keys.append({a.qualifiedName().toString(), present(a.value().toString())});
+                m_sections.append(section);
+            }
+            // Deeper nesting is not part of the format and is dropped.
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    if (xml.hasError() || !haveRoot) {
+        m_error = xml.hasError() ? QStringLiteral("%1 (line %2, column %3)")
+                                       .arg(xml.errorString())
+                                       .arg(xml.lineNumber())
+                                       .arg(xml.columnNumber())
+                                 : QStringLiteral("no root element");
+        m_sections.clear();
+        return false;
+    }
+    return true;
+}
+
+QByteArray TXMLConfig::serialize() const
+{
+    QByteArray out;
+    QXmlStreamWriter xml(&out);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(2);
+    xml.writeStartDocument();
+    xml.writeStartElement(m_rootName);
+    for (const Section &section : m_sections) {
+        xml.writeStartElement(section.name);
+        for (const auto &[key, value] : section.keys)
+            xml.writeAttribute(key, value);
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return out;
+}
+
+bool TXMLConfig::Save(QString *error)
+{
+    if (!m_modified)
+        return true;
+    if (!m_valid)
+        return false;
+    if (m_backup && QFile::exists(m_fileName)) {
+        // A failed backup must not stop the save.
+        const QString bak = m_fileName + QStringLiteral(".bak");
+        QFile::remove(bak);
+        QFile::copy(m_fileName, bak);
+    }
+    QSaveFile file(m_fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(serialize()) < 0 || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    m_modified = false;
+    return true;
+}
+
+const TXMLConfig::Section *TXMLConfig::findSection(const QString &name) const
+{
+    for (const Section &s : m_sections)
+        if (s.name == name)
+            return &s;
+    return nullptr;
+}
+
+TXMLConfig::Section *TXMLConfig::findSection(const QString &name)
+{
+    for (Section &s : m_sections)
+        if (s.name == name)
+            return &s;
+    return nullptr;
+}
+
+QString TXMLConfig::ReadString(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    if (const Section *s = findSection(section))
+        for (const auto &[k, v] : s->keys)
+            if (k == key)
+                return v;
+    return defaultValue;
+}
+
+int TXMLConfig::ReadInteger(const QString &section, const QString &key, int defaultValue, bool *ok) const
+{
+    const QString text = ReadString(section, key, QString::number(defaultValue));
+    bool converted = false;
+    const int value = text.toInt(&converted, 10);
+    if (ok)
+        *ok = converted;
+    return converted ? value : defaultValue;
+}
+
+bool TXMLConfig::ReadBoolean(const QString &section, const QString &key, bool defaultValue, bool *ok) const
+{
+    return (ReadInteger(section, key, defaultValue ? 1 : 0, ok) & 0xFF) != 0;
+}
+
+bool TXMLConfig::ReadSections(QStringList &list) const
+{
+    for (const Section &s : m_sections)
+        if (!s.name.isEmpty())
+            list.append(s.name);
+    return true;
+}
+
+bool TXMLConfig::ReadKeys(const QString &section, QStringList &list) const
+{
+    if (const Section *s = findSection(section))
+        for (const auto &kv : s->keys)
+            list.append(kv.first);
+    return true;
+}
+
+void TXMLConfig::WriteString(const QString &section, const QString &key, const QString &value,
+                             bool createEmpty)
+{
+    if (!m_valid)
+        return;
+    // A null default tells a missing key from a present empty one.
+    const QString current = ReadString(section, key, QString());
+    if (current == value && (!createEmpty || !current.isNull()))
+        return;
+    // Names that XML cannot hold would make the whole file unreadable.
+    if (!isXmlName(section) || !isXmlName(key))
+        return;
+    Section *s = findSection(section);
+    if (!s) {
+        m_sections.append(Section{section, {}});
+        s = &m_sections.last();
+    }
+    bool replaced = false;
+    for (auto &kv : s->keys) {
+        if (kv.first == key) {
+            kv.second = present(value);
+            replaced = true;
+            break;
+        }
+    }
+    if (!replaced)
+        s->keys.append({key, present(value)});
+    m_modified = true;
+}
+
+void TXMLConfig::WriteInteger(const QString &section, const QString &key, int value)
+{
+    WriteString(section, key, QString::number(value));
+}
+
+void TXMLConfig::WriteBoolean(const QString &section, const QString &key, bool value)
+{
+    WriteInteger(section, key, value ? 1 : 0);
+}
+
+bool TXMLConfig::DeleteSection(const QString &section)
+{
+    if (!m_valid)
+        return false;
+    if (section == QLatin1String("*")) {
+        while (!m_sections.isEmpty()) {
+            m_sections.removeLast();
+            m_modified = true;
+        }
+        return true;
+    }
+    for (qsizetype i = 0; i < m_sections.size(); ++i) {
+        if (m_sections.at(i).name == section) {
+            m_sections.removeAt(i);
+            break;
+        }
+    }
+    m_modified = true;
+    return true;
+}
