@@ -1,0 +1,110 @@
+#include "benchregistry.h"
+
+#include "testcatalogue.h"
+
+#include "db/database.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Figure
+{
+    QString name;
+    int order;
+    BenchFunction function;
+};
+
+std::vector<Figure> &figures()
+{
+    static std::vector<Figure> list;
+    return list;
+}
+
+} // namespace
+
+bool registerBenchFigure(const char *name, int order, BenchFunction function)
+{
+    figures().push_back({QString::fromLatin1(name), order, std::move(function)});
+    return true;
+}
+
+BenchContext::BenchContext() : m_dir(std::make_unique<QTemporaryDir>()) {}
+
+BenchContext::~BenchContext() = default;
+
+QString BenchContext::catalogueFolder()
+{
+    if (!m_catalogue.isEmpty())
+        return m_catalogue;
+    const QString folder = scratchFolder(QStringLiteral("catalogue"));
+    QElapsedTimer timer;
+    timer.start();
+    QString error;
+    if (!GenerateTestCatalogue(folder, TTestCatalogueOptions(), &error)) {
+        fail(QStringLiteral("generating the test catalogue failed: %1").arg(error));
+        return folder;
+    }
+    figure(QStringLiteral("generate_catalogue_100k"), double(timer.elapsed()), QStringLiteral("ms"));
+    m_catalogue = folder;
+    return m_catalogue;
+}
+
+QString BenchContext::scratchFolder(const QString &name)
+{
+    const QString folder = m_dir->filePath(name);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void BenchContext::figure(const QString &name, double value, const QString &unit)
+{
+    const int decimals = value == std::floor(value) ? 0 : (value < 10 ? 3 : 1);
+    QTextStream(stdout) << name << ' ' << QString::number(value, 'f', decimals) << ' ' << unit << Qt::endl;
+}
+
+void BenchContext::fail(const QString &why)
+{
+    m_failed = true;
+    QTextStream(stderr) << "FAILED: " << why << Qt::endl;
+}
+
+// Usage: kavu_bench [--list] [part of a figure name ...]
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QStringList wanted = app.arguments().mid(1);
+    const bool listOnly = wanted.removeAll(QStringLiteral("--list")) > 0;
+
+    auto &list = figures();
+    std::sort(list.begin(), list.end(), [](const Figure &a, const Figure &b) {
+        return a.order != b.order ? a.order < b.order : a.name < b.name;
+    });
+    BenchContext context;
+    for (const Figure &f : list) {
+        const bool chosen =
+            wanted.isEmpty() ||
+            std::any_of(wanted.cbegin(), wanted.cend(), [&](const QString &w) { return f.name.contains(w); });
+        if (!chosen)
+            continue;
+        if (listOnly) {
+            QTextStream(stdout) << f.name << Qt::endl;
+            continue;
+        }
+        f.function(context);
+    }
+    // The catalogue lies in the context's temporary folder, which goes with the context.
+    CloseDatabase();
+    return context.failed() ? 1 : 0;
+}

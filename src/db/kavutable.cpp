@@ -1,0 +1,569 @@
+#include "db/kavutable.h"
+
+#include "db/database.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace {
+
+const TTable_Construct &entry(int index)
+{
+    return MyABS_Tables.atable_construct.at(size_t(index));
+}
+
+} // namespace
+
+KavuTable::KavuTable(int registryIndex, QObject *parent) : QObject(parent), m_registryIndex(registryIndex)
+{
+    m_buffer.resize(columnCount());
+    m_modified.resize(columnCount());
+}
+
+QString KavuTable::tableName() const
+{
+    return entry(m_registryIndex).TableName;
+}
+
+const QStringList &KavuTable::fieldNames() const
+{
+    return entry(m_registryIndex).FieldNames;
+}
+
+int KavuTable::fieldIndex(const QString &name) const
+{
+    return int(fieldNames().indexOf(name));
+}
+
+int KavuTable::columnCount() const
+{
+    return int(fieldNames().size());
+}
+
+bool KavuTable::isLazy(int column) const
+{
+    const QString &name = fieldNames().at(column);
+    return name == QLatin1String("thumbnail_picture") || name == QLatin1String("description_memo");
+}
+
+bool KavuTable::fail(const QString &error)
+{
+    m_lastError = error;
+    return false;
+}
+
+void KavuTable::beginReset()
+{
+    if (!m_disabled)
+        emit aboutToReset();
+}
+
+void KavuTable::endReset()
+{
+    if (!m_disabled)
+        emit reset();
+}
+
+void KavuTable::scrolled()
+{
+    if (!m_disabled)
+        emit afterScroll();
+}
+
+void KavuTable::addLoadedRow(qint64 id, const KavuRow &row)
+{
+    m_rows.append(row);
+    m_ids.append(id);
+}
+
+bool KavuTable::load()
+{
+    m_lastError.clear();
+    if (m_state != State::Browse)
+        cancel();
+    const qint64 keepId = currentId();
+    QStringList columns;
+    for (int c = 0; c < columnCount(); ++c)
+        columns << (isLazy(c) ? QStringLiteral("NULL") : fieldNames().at(c));
+    QSqlQuery query(MyABS_Database.aDataBase);
+    query.setForwardOnly(true);
+    const bool ok = query.exec(
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY id").arg(columns.join(QLatin1Char(',')), tableName()));
+    beginReset();
+    m_rows.clear();
+    m_ids.clear();
+    m_current = -1;
+    m_open = ok;
+    if (ok) {
+        const int n = columnCount();
+        KavuRow row(n);
+        while (query.next()) {
+            for (int c = 0; c < n; ++c)
+                row[c] = query.value(c);
+            addLoadedRow(row.at(0).toLongLong(), row);
+        }
+    } else {
+        m_lastError = query.lastError().text();
+    }
+    rebuildVisible();
+    if (!m_visible.isEmpty()) {
+        m_current = 0;
+        if (keepId >= 0) {
+            const int index = indexOfId(keepId);
+            const auto it = std::lower_bound(m_visible.cbegin(), m_visible.cend(), index);
+            if (index >= 0 && it != m_visible.cend() && *it == index)
+                m_current = int(it - m_visible.cbegin());
+        }
+    }
+    endReset();
+    emit dataModified();
+    scrolled();
+    return ok;
+}
+
+void KavuTable::clear()
+{
+    beginReset();
+    m_rows.clear();
+    m_ids.clear();
+    m_visible.clear();
+    m_current = -1;
+    m_state = State::Browse;
+    m_open = false;
+    endReset();
+    emit dataModified();
+}
+
+int KavuTable::indexOfId(qint64 id) const
+{
+    const auto it = std::lower_bound(m_ids.cbegin(), m_ids.cend(), id);
+    if (it == m_ids.cend() || *it != id)
+        return -1;
+    return int(it - m_ids.cbegin());
+}
+
+QString KavuTable::textById(qint64 id, int column) const
+{
+    const int index = indexOfId(id);
+    return index < 0 ? QString() : m_rows.at(index).at(column).toString();
+}
+
+bool KavuTable::passes(int index) const
+{
+    return !m_filtered || !m_predicate || m_predicate(m_rows.at(index));
+}
+
+void KavuTable::rebuildVisible()
+{
+    m_visible.clear();
+    m_visible.reserve(m_rows.size());
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (passes(i))
+            m_visible.append(i);
+    }
+}
+
+bool KavuTable::first()
+{
+    return setRecNo(1);
+}
+
+bool KavuTable::last()
+{
+    return setRecNo(rowCount());
+}
+
+bool KavuTable::next()
+{
+    return moveBy(1);
+}
+
+bool KavuTable::prior()
+{
+    return moveBy(-1);
+}
+
+bool KavuTable::moveBy(int distance)
+{
+    if (m_visible.isEmpty())
+        return setRecNo(0);
+    const int target = m_current + distance;
+    setRecNo(std::clamp(target, 0, rowCount() - 1) + 1);
+    return target >= 0 && target < rowCount();
+}
+
+bool KavuTable::setRecNo(int recNo)
+{
+    if (m_state != State::Browse)
+        cancel();
+    if (m_visible.isEmpty()) {
+        m_current = -1;
+        scrolled();
+        return false;
+    }
+    const int wanted = std::clamp(recNo, 1, rowCount()) - 1;
+    m_current = wanted;
+    scrolled();
+    return recNo == wanted + 1;
+}
+
+bool KavuTable::moveToId(qint64 id)
+{
+    const int index = indexOfId(id);
+    const auto it = std::lower_bound(m_visible.cbegin(), m_visible.cend(), index);
+    if (index < 0 || it == m_visible.cend() || *it != index)
+        return false;
+    return setRecNo(int(it - m_visible.cbegin()) + 1);
+}
+
+bool KavuTable::locate(const QString &field, const QVariant &value)
+{
+    const int column = fieldIndex(field);
+    if (column < 0)
+        return false;
+    if (isLazy(column)) {
+        for (int v = 0; v < m_visible.size(); ++v) {
+            if (fetchValue(m_ids.at(m_visible.at(v)), column) == value)
+                return setRecNo(v + 1);
+        }
+        return false;
+    }
+    const bool text = value.typeId() == QMetaType::QString;
+    for (int v = 0; v < m_visible.size(); ++v) {
+        const QVariant &cell = m_rows.at(m_visible.at(v)).at(column);
+        if (cell.isNull() != value.isNull())
+            continue;
+        if (text ? cell.toString() == value.toString() : cell == value)
+            return setRecNo(v + 1);
+    }
+    return false;
+}
+
+qint64 KavuTable::currentId() const
+{
+    if (m_state == State::Insert || m_current < 0 || m_current >= m_visible.size())
+        return -1;
+    return m_ids.at(m_visible.at(m_current));
+}
+
+QVariant KavuTable::value(int column) const
+{
+    if (column < 0 || column >= columnCount())
+        return {};
+    if (m_state != State::Browse && (m_modified.at(column) || m_state == State::Insert))
+        return m_buffer.at(column);
+    const qint64 id = currentId();
+    if (id < 0)
+        return {};
+    if (isLazy(column))
+        return fetchValue(id, column);
+    return m_rows.at(m_visible.at(m_current)).at(column);
+}
+
+QVariant KavuTable::value(const QString &field) const
+{
+    return value(fieldIndex(field));
+}
+
+QVariant KavuTable::fetchValue(qint64 id, int column) const
+{
+    if (column < 0 || column >= columnCount())
+        return {};
+    QSqlQuery query(MyABS_Database.aDataBase);
+    query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(fieldNames().at(column), tableName()));
+    query.addBindValue(id);
+    if (query.exec() && query.next())
+        return query.value(0);
+    return {};
+}
+
+bool KavuTable::append()
+{
+    if (!m_open)
+        return fail(tr("The table is not open."));
+    if (m_state != State::Browse)
+        cancel();
+    m_buffer.fill(QVariant());
+    m_modified.fill(false);
+    m_state = State::Insert;
+    return true;
+}
+
+bool KavuTable::edit()
+{
+    if (m_state == State::Edit)
+        return true;
+    if (m_state == State::Insert || currentId() < 0)
+        return fail(tr("There is no current row to edit."));
+    m_buffer = m_rows.at(m_visible.at(m_current));
+    m_modified.fill(false);
+    m_state = State::Edit;
+    return true;
+}
+
+void KavuTable::setValue(int column, const QVariant &value)
+{
+    if (m_state == State::Browse || column <= 0 || column >= columnCount())
+        return;
+    m_buffer[column] = value;
+    m_modified[column] = true;
+}
+
+void KavuTable::setValue(const QString &field, const QVariant &value)
+{
+    setValue(fieldIndex(field), value);
+}
+
+void KavuTable::cancel()
+{
+    m_state = State::Browse;
+    m_buffer.fill(QVariant());
+    m_modified.fill(false);
+}
+
+bool KavuTable::insertRow(const QList<int> &columns, const QVariantList &values, qint64 *newId)
+{
+    QStringList names;
+    QStringList marks;
+    for (int c : columns) {
+        names << fieldNames().at(c);
+        marks << QStringLiteral("?");
+    }
+    const QString sql =
+        names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(tableName())
+                        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                              .arg(tableName(), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    QSqlQuery query(MyABS_Database.aDataBase);
+    if (!query.prepare(sql))
+        return fail(query.lastError().text());
+    for (const QVariant &v : values)
+        query.addBindValue(v);
+    if (!query.exec())
+        return fail(query.lastError().text());
+    KavuTransaction::noteWrite(this);
+    const qint64 id = query.lastInsertId().toLongLong();
+    KavuRow row(columnCount());
+    row[0] = id;
+    for (int i = 0; i < columns.size(); ++i) {
+        if (!isLazy(columns.at(i)))
+            row[columns.at(i)] = values.at(i);
+    }
+    // AUTOINCREMENT hands out ever larger ids, so the new row belongs at the end.
+    m_rows.append(row);
+    m_ids.append(id);
+    if (passes(int(m_rows.size()) - 1)) {
+        const int v = int(m_visible.size());
+        if (!m_disabled)
+            emit rowAboutToBeInserted(v);
+        m_visible.append(int(m_rows.size()) - 1);
+        if (!m_disabled)
+            emit rowInserted(v);
+    }
+    emit dataModified();
+    *newId = id;
+    return true;
+}
+
+bool KavuTable::post()
+{
+    m_lastError.clear();
+    if (m_state == State::Browse)
+        return true;
+    QList<int> columns;
+    QVariantList values;
+    for (int c = 1; c < columnCount(); ++c) {
+        if (m_modified.at(c)) {
+            columns << c;
+            values << m_buffer.at(c);
+        }
+    }
+    if (m_state == State::Edit) {
+        const qint64 id = currentId();
+        if (!updateRow(id, columns, values))
+            return false;
+        m_lastPostedId = id;
+        cancel();
+        return true;
+    }
+    qint64 id = -1;
+    if (!insertRow(columns, values, &id))
+        return false;
+    m_lastPostedId = id;
+    cancel();
+    moveToId(id);
+    return true;
+}
+
+bool KavuTable::updateRow(qint64 id, const QList<int> &columns, const QVariantList &values)
+{
+    const int index = indexOfId(id);
+    if (index < 0)
+        return fail(tr("The row %1 of %2 does not exist.").arg(id).arg(tableName()));
+    if (!columns.isEmpty()) {
+        QStringList sets;
+        for (int c : columns)
+            sets << fieldNames().at(c) + QStringLiteral(" = ?");
+        QSqlQuery query(MyABS_Database.aDataBase);
+        if (!query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?")
+                               .arg(tableName(), sets.join(QLatin1Char(',')))))
+            return fail(query.lastError().text());
+        for (const QVariant &v : values)
+            query.addBindValue(v);
+        query.addBindValue(id);
+        if (!query.exec())
+            return fail(query.lastError().text());
+        KavuTransaction::noteWrite(this);
+        for (int i = 0; i < columns.size(); ++i) {
+            if (!isLazy(columns.at(i)))
+                m_rows[index][columns.at(i)] = values.at(i);
+        }
+    }
+    const auto it = std::lower_bound(m_visible.cbegin(), m_visible.cend(), index);
+    const bool shown = it != m_visible.cend() && *it == index;
+    const int v = int(it - m_visible.cbegin());
+    if (shown && !passes(index)) {
+        if (!m_disabled)
+            emit rowAboutToBeRemoved(v);
+        m_visible.remove(v);
+        if (m_current >= rowCount())
+            m_current = rowCount() - 1;
+        if (!m_disabled)
+            emit rowRemoved(v);
+        scrolled();
+    } else if (!shown && passes(index)) {
+        if (!m_disabled)
+            emit rowAboutToBeInserted(v);
+        m_visible.insert(v, index);
+        if (m_current >= v)
+            ++m_current;
+        if (!m_disabled)
+            emit rowInserted(v);
+    } else if (shown && !m_disabled) {
+        emit rowChanged(v);
+    }
+    emit dataModified();
+    return true;
+}
+
+bool KavuTable::deleteCurrent()
+{
+    m_lastError.clear();
+    if (m_state != State::Browse)
+        cancel();
+    const qint64 id = currentId();
+    if (id < 0)
+        return fail(tr("There is no current row to delete."));
+    QSqlQuery query(MyABS_Database.aDataBase);
+    query.prepare(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(tableName()));
+    query.addBindValue(id);
+    if (!query.exec())
+        return fail(query.lastError().text());
+    KavuTransaction::noteWrite(this);
+    const int index = m_visible.at(m_current);
+    const int v = m_current;
+    if (!m_disabled)
+        emit rowAboutToBeRemoved(v);
+    m_rows.remove(index);
+    m_ids.remove(index);
+    m_visible.remove(v);
+    for (int i = v; i < m_visible.size(); ++i)
+        --m_visible[i];
+    if (m_current >= rowCount())
+        m_current = rowCount() - 1;
+    if (!m_disabled)
+        emit rowRemoved(v);
+    emit dataModified();
+    scrolled();
+    return true;
+}
+
+qint64 KavuTable::findId(int column, const QString &text) const
+{
+    if (column <= 0 || column >= columnCount())
+        return -1;
+    if (isLazy(column)) {
+        QSqlQuery query(MyABS_Database.aDataBase);
+        query.prepare(QStringLiteral("SELECT id FROM %1 WHERE %2 = ? ORDER BY id LIMIT 1")
+                          .arg(tableName(), fieldNames().at(column)));
+        query.addBindValue(text);
+        if (query.exec() && query.next())
+            return query.value(0).toLongLong();
+        return -1;
+    }
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const QVariant &cell = m_rows.at(i).at(column);
+        if (!cell.isNull() && cell.toString() == text)
+            return m_ids.at(i);
+    }
+    return -1;
+}
+
+qint64 KavuTable::findOrCreate(int column, const QString &text)
+{
+    m_lastError.clear();
+    if (column <= 0 || column >= columnCount()) {
+        fail(tr("Unknown column."));
+        return -1;
+    }
+    const qint64 found = findId(column, text);
+    if (found >= 0)
+        return found;
+    qint64 id = -1;
+    if (!insertRow({column}, {text}, &id))
+        return -1;
+    return id;
+}
+
+qint64 KavuTable::findOrCreate(const QString &field, const QString &text)
+{
+    return findOrCreate(fieldIndex(field), text);
+}
+
+void KavuTable::setFilterPredicate(KavuFilterPredicate predicate, bool refresh)
+{
+    m_predicate = std::move(predicate);
+    if (m_filtered && refresh)
+        refilter();
+}
+
+void KavuTable::setFiltered(bool on)
+{
+    if (m_filtered == on && !on)
+        return;
+    m_filtered = on;
+    refilter();
+}
+
+void KavuTable::refilter()
+{
+    if (m_state != State::Browse)
+        cancel();
+    const qint64 keepId = currentId();
+    beginReset();
+    rebuildVisible();
+    m_current = m_visible.isEmpty() ? -1 : 0;
+    if (keepId >= 0) {
+        const int index = indexOfId(keepId);
+        const auto it = std::lower_bound(m_visible.cbegin(), m_visible.cend(), index);
+        if (it != m_visible.cend() && *it == index)
+            m_current = int(it - m_visible.cbegin());
+    }
+    endReset();
+    scrolled();
+}
+
+void KavuTable::disableControls()
+{
+    if (m_disabled++ == 0)
+        emit aboutToReset();
+}
+
+void KavuTable::enableControls()
+{
+    if (m_disabled == 0)
+        return;
+    if (--m_disabled == 0)
+        emit reset();
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+
+using KavuRow = QVector<QVariant>;
+using KavuFilterPredicate = std::function<bool(const KavuRow &row)>;
+
+// One catalogue table held in memory for the pages: all rows in id order, a filtered view of them,
+// a current row and the edit buffer. Every write goes to SQLite first and reaches memory only when
+// it succeeded. Big columns (cover pictures, description texts) stay in the file and are read for
+// one row when asked for.
+class KavuTable : public QObject
+{
+    Q_OBJECT
+public:
+    enum class State
+    {
+        Browse,
+        Edit,
+        Insert
+    };
+
+    explicit KavuTable(int registryIndex, QObject *parent = nullptr);
+
+    int registryIndex() const { return m_registryIndex; }
+    QString tableName() const;
+    const QStringList &fieldNames() const;
+    int fieldIndex(const QString &name) const;
+    int columnCount() const;
+
+    bool load();
+    void clear();
+    bool isOpen() const { return m_open; }
+    QString lastError() const { return m_lastError; }
+
+    // All rows, filtered or not.
+    int allCount() const { return int(m_rows.size()); }
+    const KavuRow &rowAt(int index) const { return m_rows.at(index); }
+    qint64 idAt(int index) const { return m_ids.at(index); }
+    int indexOfId(qint64 id) const;
+    // The text of a column of the row with that id; empty when there is no such row.
+    QString textById(qint64 id, int column) const;
+
+    // The rows that pass the filter (all rows while filtering is off).
+    int rowCount() const { return int(m_visible.size()); }
+    int visibleToIndex(int visibleRow) const { return m_visible.at(visibleRow); }
+    const KavuRow &visibleRow(int visibleRow) const { return m_rows.at(m_visible.at(visibleRow)); }
+    int currentVisibleRow() const { return m_current; }
+    // Position of the current row counted from 1, -1 when there is none.
+    int recNo() const { return m_current < 0 ? -1 : m_current + 1; }
+    bool isEmpty() const { return m_visible.isEmpty(); }
+
+    bool first();
+    bool last();
+    bool next();
+    bool prior();
+    bool moveBy(int distance);
+    bool setRecNo(int recNo);
+    bool moveToId(qint64 id);
+    // First visible row whose column equals value exactly (letter case included).
+    bool locate(const QString &field, const QVariant &value);
+
+    qint64 currentId() const;
+    QVariant value(int column) const;
+    QVariant value(const QString &field) const;
+    // Reads one column of any row from the file, also the columns that are not kept in memory.
+    QVariant fetchValue(qint64 id, int column) const;
+
+    State state() const { return m_state; }
+    bool append();
+    bool edit();
+    void setValue(int column, const QVariant &value);
+    void setValue(const QString &field, const QVariant &value);
+    bool post();
+    // Id of the row the last successful post wrote, also when the filter hides it.
+    qint64 lastPostedId() const { return m_lastPostedId; }
+    void cancel();
+    bool deleteCurrent();
+    // Changes columns of the row with that id, current or not.
+    bool updateRow(qint64 id, const QList<int> &columns, const QVariantList &values);
+
+    // Id of the first row whose column equals text exactly, -1 when none.
+    qint64 findId(int column, const QString &text) const;
+    // The first row whose column equals text exactly, else a new row with only that column set.
+    // Returns its id, -1 on failure. The current row does not move.
+    qint64 findOrCreate(int column, const QString &text);
+    qint64 findOrCreate(const QString &field, const QString &text);
+
+    // With refresh, a filtered table runs its rows through the new predicate at once.
+    void setFilterPredicate(KavuFilterPredicate predicate, bool refresh = true);
+    bool hasFilterPredicate() const { return bool(m_predicate); }
+    void setFiltered(bool on);
+    bool isFiltered() const { return m_filtered; }
+    // Runs every row through the predicate again.
+    void refilter();
+
+    // While disabled, attached views see one reset from disable to enable and no scroll signals.
+    void disableControls();
+    void enableControls();
+    bool controlsDisabled() const { return m_disabled > 0; }
+
+signals:
+    void afterScroll();
+    void aboutToReset();
+    void reset();
+    void rowAboutToBeInserted(int visibleRow);
+    void rowInserted(int visibleRow);
+    void rowAboutToBeRemoved(int visibleRow);
+    void rowRemoved(int visibleRow);
+    void rowChanged(int visibleRow);
+    // Any change of the rows, also while the controls are disabled.
+    void dataModified();
+
+private:
+    bool isLazy(int column) const;
+    bool passes(int index) const;
+    void rebuildVisible();
+    void scrolled();
+    void beginReset();
+    void endReset();
+    bool insertRow(const QList<int> &columns, const QVariantList &values, qint64 *newId);
+    void addLoadedRow(qint64 id, const KavuRow &row);
+    bool fail(const QString &error);
+
+    int m_registryIndex;
+    bool m_open = false;
+    QVector<KavuRow> m_rows;
+    QVector<qint64> m_ids;
+    QVector<int> m_visible;
+    int m_current = -1;
+    State m_state = State::Browse;
+    KavuRow m_buffer;
+    QVector<bool> m_modified;
+    KavuFilterPredicate m_predicate;
+    bool m_filtered = false;
+    int m_disabled = 0;
+    QString m_lastError;
+    qint64 m_lastPostedId = -1;
+};

@@ -1,0 +1,5 @@
+#include "lookup/lookupflags.h"
+
+std::atomic<bool> LookupRequested{false};
+std::atomic<bool> LookupBusy{false};
+std::atomic<bool> LookupStop{false};

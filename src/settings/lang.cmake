@@ -1,0 +1,5 @@
+list(APPEND KAVU_CORE_SOURCES
+  ${KAVU_FRAGMENT_DIR}/langtable.h ${KAVU_FRAGMENT_DIR}/langtable.cpp
+  ${KAVU_FRAGMENT_DIR}/langtabledata.h ${KAVU_FRAGMENT_DIR}/langtabledata.cpp
+  ${KAVU_FRAGMENT_DIR}/langcodes.h ${KAVU_FRAGMENT_DIR}/langcodes.cpp
+  ${KAVU_FRAGMENT_DIR}/langfile.h ${KAVU_FRAGMENT_DIR}/langfile.cpp)

@@ -1,0 +1,180 @@
+#include "dbtesthelpers.h"
+
+#include "catalogue/bookfilter.h"
+#include "db/booktablemodel.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Books of the fixture, by id:
+// 1 "Über den Fluss"  author Thomas Müller, publisher Süddeutscher Verlag, lent to Ülrike
+// 2 "Ueber den Fluss" no author
+// 3 "Haus"            author Heinrich Mann
+// 4 "Das Haus am See" author Heinrich Mann, publisher Rowohlt
+// 5 "Zeit"            author 999 and publisher 77 (both missing), lent to Klaus Meier
+class TestBookFilter : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void predicate_data();
+    void predicate();
+    void applySwitchesFilteringOnlyWithText();
+    void foldingTouchesOnlyAtoZ();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestBookFilter::initTestCase()
+{
+    QVERIFY(OpenDatabase(m_dir.path()) && OpenTables());
+    KavuTable *authors = dbTable(KT_Authors);
+    const qint64 mueller = authors->findOrCreate(1, QStringLiteral("Müller"));
+    const qint64 mann = authors->findOrCreate(1, QStringLiteral("Mann"));
+    QVERIFY(authors->updateRow(mueller, {2}, {QStringLiteral("Thomas")}));
+    QVERIFY(authors->updateRow(mann, {2}, {QStringLiteral("Heinrich")}));
+    KavuTable *publishers = dbTable(KT_Publishers);
+    const qint64 sued = publishers->findOrCreate(1, QStringLiteral("Süddeutscher Verlag"));
+    const qint64 rowohlt = publishers->findOrCreate(1, QStringLiteral("Rowohlt"));
+    QCOMPARE(addBook(QStringLiteral("Über den Fluss"),
+                     {{"book_author", mueller}, {"book_publisher", sued}, {"book_borrowto", "Ülrike"}}),
+             1);
+    QCOMPARE(addBook(QStringLiteral("Ueber den Fluss")), 2);
+    QCOMPARE(addBook(QStringLiteral("Haus"), {{"book_author", mann}}), 3);
+    QCOMPARE(addBook(QStringLiteral("Das Haus am See"), {{"book_author", mann}, {"book_publisher", rowohlt}}),
+             4);
+    QCOMPARE(addBook(QStringLiteral("Zeit"),
+                     {{"book_author", 999}, {"book_publisher", 77}, {"book_borrowto", "Klaus Meier"}}),
+             5);
+}
+
+void TestBookFilter::cleanupTestCase()
+{
+    CloseDatabase();
+}
+
+void TestBookFilter::predicate_data()
+{
+    // Options: n title, a author, p publisher, b borrower, c exact case, w whole text.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QList<int>>("expected");
+    QTest::newRow("small ü does not find capital Ü") << "über"
+                                                     << "n" << QList<int>{};
+    QTest::newRow("capital Ü with folded rest") << "üBER"
+                                                << "n" << QList<int>{};
+    QTest::newRow("Ü exact, rest folded") << "ÜBER"
+                                          << "n" << QList<int>{1};
+    QTest::newRow("ue spelling, small") << "ueber"
+                                        << "n" << QList<int>{2};
+    QTest::newRow("ue spelling, capitals") << "UEBER"
+                                           << "n" << QList<int>{2};
+    QTest::newRow("title, any case") << "haus"
+                                     << "n" << QList<int>{3, 4};
+    QTest::newRow("title, exact case misses") << "haus"
+                                              << "nc" << QList<int>{};
+    QTest::newRow("title, exact case hits") << "Haus"
+                                            << "nc" << QList<int>{3, 4};
+    QTest::newRow("whole title, other case") << "HAUS"
+                                             << "nw" << QList<int>{3};
+    QTest::newRow("first word is not the whole title") << "Das"
+                                                       << "nw" << QList<int>{};
+    QTest::newRow("whole title with exact case, other case") << "HAUS"
+                                                             << "nwc" << QList<int>{};
+    QTest::newRow("author first and last name") << "thomas müller"
+                                                << "a" << QList<int>{1};
+    QTest::newRow("author first and last name, whole") << "Thomas Müller"
+                                                       << "aw" << QList<int>{1};
+    QTest::newRow("author last and first name, whole") << "MANN HEINRICH"
+                                                       << "aw" << QList<int>{3, 4};
+    QTest::newRow("author first name alone, whole") << "thomas"
+                                                    << "aw" << QList<int>{1};
+    QTest::newRow("author part, whole") << "Mül"
+                                        << "aw" << QList<int>{};
+    QTest::newRow("author umlaut not folded") << "MÜLLER"
+                                              << "a" << QList<int>{};
+    QTest::newRow("publisher") << "verlag"
+                               << "p" << QList<int>{1};
+    QTest::newRow("publisher, missing row") << "77"
+                                            << "p" << QList<int>{};
+    QTest::newRow("borrower") << "meier"
+                              << "b" << QList<int>{5};
+    QTest::newRow("borrower, whole") << "Klaus Meier"
+                                     << "bw" << QList<int>{5};
+    QTest::newRow("borrower umlaut") << "ülrike"
+                                     << "b" << QList<int>{};
+    QTest::newRow("all four fields") << "ei"
+                                     << "napb" << QList<int>{3, 4, 5};
+    QTest::newRow("all options off") << "Haus"
+                                     << "" << QList<int>{};
+    QTest::newRow("only case and whole switches") << "Haus"
+                                                  << "cw" << QList<int>{};
+}
+
+void TestBookFilter::predicate()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, options);
+    QFETCH(QList<int>, expected);
+    TBookFilterOptions o;
+    o.Edit_books_filter = text;
+    o.CheckBox_books_filter_name = options.contains(u'n');
+    o.CheckBox_books_filter_author = options.contains(u'a');
+    o.CheckBox_books_filter_publisher = options.contains(u'p');
+    o.CheckBox_books_filter_borrow = options.contains(u'b');
+    o.CheckBox_books_filter_bigsmall = options.contains(u'c');
+    o.CheckBox_books_filter_wholeword = options.contains(u'w');
+    KavuTable *books = dbTable(KT_Books);
+    BookFilter::apply(*books, true, o, dbTable(KT_Authors), dbTable(KT_Publishers));
+    QVERIFY(books->isFiltered());
+    QList<int> ids;
+    for (int v = 0; v < books->rowCount(); ++v)
+        ids << int(books->visibleRow(v).at(0).toLongLong());
+    QCOMPARE(ids, expected);
+    QCOMPARE(books->recNo(), expected.isEmpty() ? -1 : 1);
+}
+
+void TestBookFilter::applySwitchesFilteringOnlyWithText()
+{
+    KavuTable *books = dbTable(KT_Books);
+    BookTableModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    TBookFilterOptions o;
+    o.CheckBox_books_filter_name = true;
+    o.Edit_books_filter = QStringLiteral("Fluss");
+    BookFilter::apply(*books, true, o, dbTable(KT_Authors), dbTable(KT_Publishers));
+    QCOMPARE(model.rowCount(), 2);
+    o.Edit_books_filter.clear();
+    BookFilter::apply(*books, true, o, dbTable(KT_Authors), dbTable(KT_Publishers));
+    QVERIFY(!books->isFiltered());
+    QCOMPARE(model.rowCount(), 5);
+    o.Edit_books_filter = QStringLiteral("Fluss");
+    BookFilter::apply(*books, false, o, dbTable(KT_Authors), dbTable(KT_Publishers));
+    QVERIFY(!books->isFiltered());
+    QCOMPARE(model.rowCount(), 5);
+
+    // A book added under an active filter is tested with an author created after the filter.
+    o.CheckBox_books_filter_name = false;
+    o.CheckBox_books_filter_author = true;
+    o.Edit_books_filter = QStringLiteral("kafka");
+    BookFilter::apply(*books, true, o, dbTable(KT_Authors), dbTable(KT_Publishers));
+    QCOMPARE(model.rowCount(), 0);
+    const qint64 kafka = dbTable(KT_Authors)->findOrCreate(1, QStringLiteral("Kafka"));
+    QVERIFY(addBook(QStringLiteral("Das Schloss"), {{"book_author", kafka}}) > 0);
+    QCOMPARE(model.rowCount(), 1);
+    BookFilter::apply(*books, false, o, nullptr, nullptr);
+}
+
+void TestBookFilter::foldingTouchesOnlyAtoZ()
+{
+    QCOMPARE(BookFilter::foldAZ(QStringLiteral("abzäöüßé AZ")), QStringLiteral("ABZäöüßé AZ"));
+    QVERIFY(BookFilter::equals(QStringLiteral("straße"), QStringLiteral("STRAßE")));
+    QVERIFY(!BookFilter::equals(QStringLiteral("STRASSE"), QStringLiteral("straße")));
+    QVERIFY(BookFilter::contains(QStringLiteral("abc"), QString(), false));
+    QVERIFY(!BookFilter::contains(QStringLiteral("ab"), QStringLiteral("abc"), false));
+}
+
+QTEST_MAIN(TestBookFilter)
+#include "test_db_bookfilter.moc"
