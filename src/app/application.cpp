@@ -1,15 +1,172 @@
 #include "app/application.h"
 
+#include "app/appstate.h"
+#include "app/installconfig.h"
+#include "app/language.h"
 #include "app/mainwindow.h"
+#include "app/pages.h"
+#include "app/shellcaptions.h"
+#include "db/database.h"
+#include "help/aboutbox.h"
+#include "help/devtools.h"
+#include "help/greetingmessage.h"
+#include "help/resources.h"
+#include "help/splashscreen.h"
+#include "help/templateform.h"
+#include "settings/langtable.h"
+#include "settings/setupio.h"
+#include "ui/formutils.h"
+#include "ui/messagebox.h"
+#include "ui/modaloverlay.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QScreen>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+TKavuWindows s_windows;
+
+// A picture of the main window for developers; the window closes afterwards.
+void scheduleScreenshot(TForm1 *window, const QString &path)
+{
+    QTimer::singleShot(1500, window, [window, path] {
+        QScreen *screen = window->screen();
+        QPixmap picture = screen ? screen->grabWindow(0) : QPixmap();
+        if (picture.isNull() || picture.size().isEmpty())
+            picture = window->grab();
+        picture.save(path);
+        window->close();
+    });
+}
+
+// The translators' dump without its dialogs, for building the shipped language files.
+void scheduleDump(TForm1 *window, const QString &folder)
+{
+    QTimer::singleShot(0, window, [window, folder] {
+        const TCaptionDump dump = DumpComponentsByCaption(true, true, false);
+        WriteUtf8Lines(folder + QStringLiteral("/de-de.txt"), dump.lines);
+        WriteUtf8Lines(folder + QStringLiteral("/de-de-Names.txt"), dump.keys);
+        WriteUtf8Lines(folder + QStringLiteral("/de-de-Captions.txt"), dump.values);
+        window->close();
+    });
+}
+
+void showAboutBox(TForm1 *main, QDialog *about)
+{
+    TModalOverlay overlay = MakeModalOverlay(true, true, 192, 0, true, 20, true, 20);
+    overlay.Dialog = about;
+    overlay.Owner = main;
+    ShowModalDimmed(overlay);
+}
+
+} // namespace
+
+const TKavuWindows &kavuStartWindows()
+{
+    return s_windows;
+}
+
+int runKavuStartup(const TKavuStartOptions &options)
+{
+    initKavuResources();
+    QApplication::setApplicationName(QStringLiteral("WUF Kavu3"));
+    QCoreApplication::processEvents();
+
+    InitSetupData(options.programFolder.isEmpty() ? KavuProgramFolder() : options.programFolder);
+    InitTableRegistry();
+
+    // The installation's configuration; a damaged file is reported and the defaults serve.
+    QString configError;
+    if (!LoadInstallConfig(InstallConfigPath(), &configError)) {
+        TForm_MessageBox::instance()->SetCombinedProperty(
+            {QStringLiteral("kavu3.ini"), configError, GetLangString(QStringLiteral("Message_OK"))});
+        ShowMessageBox_Thread();
+    }
+
+    if (!setupReadSplash(SetupData.MainForm.aFileName))
+        SetupData.General.CheckBox_Setup_ShowSplash = false;
+
+    std::unique_ptr<TForm_SplashScreen> splash;
+    if (SetupData.General.CheckBox_Setup_ShowSplash && options.allowSplash) {
+        splash = std::make_unique<TForm_SplashScreen>();
+        splash->show();
+        splash->repaint();
+        QCoreApplication::processEvents();
+    }
+
+    auto main = std::make_unique<TForm1>();
+    s_windows = {};
+    s_windows.main = main.get();
+    s_windows.borrowRetrieve = createDialog(QStringLiteral("Form_BorrowRetrieve"));
+    s_windows.print = createDialog(QStringLiteral("Form_Print"));
+    s_windows.messageBox = TForm_MessageBox::instance();
+    auto about = std::make_unique<TForm_About>();
+    s_windows.about = about.get();
+    auto dummy = std::make_unique<TForm_Dummy>();
+    s_windows.dummy = dummy.get();
+    s_windows.selectAuthor = createDialog(QStringLiteral("Form_SelectAuthor"));
+    std::unique_ptr<QDialog> borrowRetrieve(s_windows.borrowRetrieve);
+    std::unique_ptr<QDialog> print(s_windows.print);
+    std::unique_ptr<QDialog> selectAuthor(s_windows.selectAuthor);
+    for (QWidget *window :
+         {static_cast<QWidget *>(s_windows.borrowRetrieve), static_cast<QWidget *>(s_windows.print),
+          static_cast<QWidget *>(s_windows.messageBox), static_cast<QWidget *>(s_windows.about),
+          s_windows.dummy, static_cast<QWidget *>(s_windows.selectAuthor)})
+        registerKavuWindow(window);
+    SetMainForm(main.get());
+
+    static const bool tablesRegistered = [] {
+        registerCaptionTable(&TForm_About::captionRows);
+        registerCaptionTable(&TForm_Dummy::captionRows);
+        return true;
+    }();
+    Q_UNUSED(tablesRegistered);
+    QObject::connect(main.get(), &TForm1::aboutRequested, main.get(),
+                     [window = main.get(), box = about.get()] { showAboutBox(window, box); });
+    installGreeting(main->mainNavigationBar());
+
+    if (splash) {
+        splash->runProgress();
+        splash->close();
+        splash.reset();
+    }
+
+    main->show();
+    if (main->startupFailed()) {
+        CloseDatabase();
+        s_windows = {};
+        return 0;
+    }
+    if (!options.screenshotPath.isEmpty())
+        scheduleScreenshot(main.get(), options.screenshotPath);
+    if (!options.dumpFolder.isEmpty())
+        scheduleDump(main.get(), options.dumpFolder);
+    QApplication::exec();
+    CloseDatabase();
+    s_windows = {};
+    return 0;
+}
 
 int runKavu(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("WUF Kavu3"));
-    TForm1 window;
-    window.show();
-    app.exec();
-    return 0;
+    // Developer switches only; the program itself takes no arguments.
+    TKavuStartOptions options;
+    const QStringList arguments = QCoreApplication::arguments();
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument.startsWith(QLatin1String("--kavu-program-folder=")))
+            options.programFolder = QDir(argument.section(QLatin1Char('='), 1)).absolutePath();
+        else if (argument.startsWith(QLatin1String("--kavu-dump-captions=")))
+            options.dumpFolder = QDir(argument.section(QLatin1Char('='), 1)).absolutePath();
+        else if (argument.startsWith(QLatin1String("--kavu-screenshot=")))
+            options.screenshotPath = QFileInfo(argument.section(QLatin1Char('='), 1)).absoluteFilePath();
+    }
+    return runKavuStartup(options);
 }

@@ -1,5 +1,6 @@
 #include "app/appstate.h"
 #include "app/version.h"
+#include "help/aboutinfo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,9 +48,7 @@ void InitSetupData(const QString &programFolder)
     TSetupData_MainForm &m = SetupData.MainForm;
     m.aCaption = QStringLiteral("WUF Kavu³");
     m.aVersion = QStringLiteral(KAVU_VERSION_TEXT);
-#ifdef KAVU_URL_TEXT
-    m.aURL = QStringLiteral(KAVU_URL_TEXT);
-#endif
+    m.aURL = QString::fromUtf8(KavuAbout::kWebAddress);
     m.aPath = KavuFolderWithSeparator(programFolder);
     m.aFileName = QStringLiteral("setup.xml");
     m.aDBPath = m.aPath;

@@ -23,6 +23,30 @@ bool isXmlName(const QString &name)
     return !probe.hasError();
 }
 
+// XML 1.0 cannot hold control characters other than tab, LF and CR, lone surrogates, U+FFFE and
+// U+FFFF. The writer would silently drop them, or for a lone surrogate break off in the middle of
+// the file, which then could never be read again. They are stored as U+FFFD instead.
+QString xmlSafe(const QString &text)
+{
+    QString out = text;
+    const qsizetype n = out.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = out.at(i).unicode();
+        bool bad = (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || c == 0xFFFE || c == 0xFFFF;
+        if (QChar::isHighSurrogate(c)) {
+            if (i + 1 < n && QChar::isLowSurrogate(out.at(i + 1).unicode()))
+                ++i;
+            else
+                bad = true;
+        } else if (QChar::isLowSurrogate(c)) {
+            bad = true;
+        }
+        if (bad)
+            out[i] = QChar(QChar::ReplacementCharacter);
+    }
+    return out;
+}
+
 // Stored values are never null, so a null result of a lookup always means "missing".
 QString present(const QString &value)
 {
@@ -75,11 +99,12 @@ bool TXMLConfig::load()
         case QXmlStreamReader::StartElement:
             ++depth;
             if (depth == 1) {
-                m_rootName = xml.name().toString();
+                m_rootName = xml.qualifiedName().toString();
                 haveRoot = true;
             } else if (depth == 2) {
                 Section section;
-                section.name = xml.name().toString();
+                // Names are compared as written, prefix included.
+                section.name = xml.qualifiedName().toString();
                 for (const QXmlStreamAttribute &a : xml.attributes())
                     section.keys.append({a.qualifiedName().toString(), present(a.value().toString())});
                 m_sections.append(section);
@@ -105,7 +130,7 @@ bool TXMLConfig::load()
     return true;
 }
 
-QByteArray TXMLConfig::serialize() const
+QByteArray TXMLConfig::serialize(bool *ok) const
 {
     QByteArray out;
     QXmlStreamWriter xml(&out);
@@ -121,6 +146,7 @@ QByteArray TXMLConfig::serialize() const
     }
     xml.writeEndElement();
     xml.writeEndDocument();
+    *ok = !xml.hasError();
     return out;
 }
 
@@ -130,6 +156,14 @@ bool TXMLConfig::Save(QString *error)
         return true;
     if (!m_valid)
         return false;
+    // Build the document first: a document that cannot be written completely must not replace the file.
+    bool complete = false;
+    const QByteArray document = serialize(&complete);
+    if (!complete) {
+        if (error)
+            *error = QStringLiteral("Der Inhalt lässt sich nicht als XML schreiben.");
+        return false;
+    }
     if (m_backup && QFile::exists(m_fileName)) {
         // A failed backup must not stop the save.
         const QString bak = m_fileName + QStringLiteral(".bak");
@@ -137,7 +171,7 @@ bool TXMLConfig::Save(QString *error)
         QFile::copy(m_fileName, bak);
     }
     QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(serialize()) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(document) < 0 || !file.commit()) {
         if (error)
             *error = file.errorString();
         file.cancelWriting();
@@ -203,11 +237,13 @@ bool TXMLConfig::ReadKeys(const QString &section, QStringList &list) const
     return true;
 }
 
-void TXMLConfig::WriteString(const QString &section, const QString &key, const QString &value,
+void TXMLConfig::WriteString(const QString &section, const QString &key, const QString &rawValue,
                              bool createEmpty)
 {
     if (!m_valid)
         return;
+    // Compared as it will be stored, so a text with such characters does not rewrite the file each time.
+    const QString value = xmlSafe(rawValue);
     // A null default tells a missing key from a present empty one.
     const QString current = ReadString(section, key, QString());
     if (current == value && (!createEmpty || !current.isNull()))

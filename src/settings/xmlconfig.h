@@ -41,7 +41,7 @@ public:
     bool ReadKeys(const QString &section, QStringList &list) const;
 
     // Writing the value a key already has changes nothing; an empty value for a missing key is not
-    // written unless createEmpty is set.
+    // written unless createEmpty is set. Characters that XML cannot hold are stored as U+FFFD.
     void WriteString(const QString &section, const QString &key, const QString &value,
                      bool createEmpty = false);
     void WriteInteger(const QString &section, const QString &key, int value);
@@ -59,7 +59,7 @@ private:
     };
 
     bool load();
-    QByteArray serialize() const;
+    QByteArray serialize(bool *ok) const;
     const Section *findSection(const QString &name) const;
     Section *findSection(const QString &name);
 

@@ -256,6 +256,7 @@ private slots:
         const TSetupData_MainForm &m = SetupData.MainForm;
         QCOMPARE(m.aCaption, QStringLiteral("WUF Kavu³"));
         QCOMPARE(m.aVersion, QStringLiteral("3.2024.07.12.2320"));
+        QVERIFY(m.aURL.startsWith(QStringLiteral("https://")));
         QCOMPARE(m.aPath, QStringLiteral("/"));
         QCOMPARE(m.aDBPath, QStringLiteral("/"));
         QCOMPARE(m.aFileName, QStringLiteral("setup.xml"));

@@ -307,6 +307,47 @@ private slots:
         QCOMPARE(c.ReadString(QStringLiteral("S"), QStringLiteral("k"), QString()).size(), big.size());
     }
 
+    void charactersXmlCannotHoldKeepTheFileReadable()
+    {
+        // A lone surrogate used to cut the document off after the attribute ("</>"), so every later
+        // start found a damaged file and fell back to the defaults.
+        const QString raw = QStringLiteral("a") + QChar(0x01) + QChar(0xD800) + QStringLiteral("b") +
+                            QChar(0xFFFE) + QStringLiteral("\tc 😀");
+        const QChar r(QChar::ReplacementCharacter);
+        const QString stored =
+            QStringLiteral("a") + r + r + QStringLiteral("b") + r + QStringLiteral("\tc 😀");
+        {
+            TXMLConfig c(path());
+            c.WriteString(QStringLiteral("S"), QStringLiteral("k"), raw);
+            c.WriteInteger(QStringLiteral("S"), QStringLiteral("after"), 7);
+            QString error;
+            QVERIFY2(c.Save(&error), qPrintable(error));
+        }
+        TXMLConfig c(path());
+        QVERIFY2(c.isValid(), qPrintable(c.errorString()));
+        QCOMPARE(c.ReadString(QStringLiteral("S"), QStringLiteral("k"), QString()), stored);
+        QCOMPARE(c.ReadInteger(QStringLiteral("S"), QStringLiteral("after"), 0), 7);
+        c.WriteString(QStringLiteral("S"), QStringLiteral("k"), raw);
+        QVERIFY(!c.isModified()); // the same text again is no change
+    }
+
+    void prefixedNamesAreKeptAsWritten()
+    {
+        writeAll(path(), "<Configuration><a:S k=\"1\"/></Configuration>");
+        {
+            TXMLConfig c(path());
+            QVERIFY(c.isValid());
+            QStringList sections;
+            c.ReadSections(sections);
+            QCOMPARE(sections, QStringList{"a:S"});
+            QCOMPARE(c.ReadString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("d")),
+                     QStringLiteral("d"));
+            c.WriteInteger(QStringLiteral("T"), QStringLiteral("k"), 2);
+        }
+        TXMLConfig c(path());
+        QCOMPARE(c.ReadString(QStringLiteral("a:S"), QStringLiteral("k"), QString()), QStringLiteral("1"));
+    }
+
     void invalidNamesAreNotWritten()
     {
         {

@@ -1,0 +1,280 @@
+#include "app/shellcaptions.h"
+
+#include "app/appstate.h"
+#include "app/language.h"
+#include "app/mainwindow.h"
+#include "app/pages.h"
+#include "help/helpframe.h"
+#include "settings/langtable.h"
+#include "settings/setupkeys.h"
+#include "ui/formutils.h"
+#include "ui/textproperty.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRandomGenerator>
+#include <QTextBrowser>
+#include <QTextEdit>
+
+namespace {
+
+QList<std::function<QList<TCaptionRow>()>> &extraTables()
+{
+    static QList<std::function<QList<TCaptionRow>()>> tables;
+    return tables;
+}
+
+const char *const kLoremWords[] = {
+    "a",           "ac",          "accumsan",     "adipiscing",  "aenean",      "aliquam",     "aliquet",
+    "amet",        "ante",        "aptent",       "arcu",        "at",          "auctor",      "augue",
+    "bibendum",    "blandit",     "commodo",      "condimentum", "congue",      "consectetur", "consequat",
+    "conubia",     "convallis",   "cras",         "cubilia",     "curabitur",   "curae",       "cursus",
+    "dapibus",     "diam",        "dictum",       "dictumst",    "dignissim",   "dolor",       "donec",
+    "dui",         "duis",        "efficitur",    "egestas",     "eget",        "eleifend",    "elementum",
+    "elit",        "enim",        "erat",         "eros",        "est",         "et",          "etiam",
+    "eu",          "euismod",     "ex",           "facilisi",    "facilisis",   "fames",       "faucibus",
+    "felis",       "fermentum",   "feugiat",      "finibus",     "fringilla",   "fusce",       "gravida",
+    "habitant",    "habitasse",   "hendrerit",    "himenaeos",   "iaculis",     "id",          "imperdiet",
+    "in",          "inceptos",    "integer",      "interdum",    "justo",       "lacinia",     "lacus",
+    "laoreet",     "lectus",      "leo",          "libero",      "ligula",      "litora",      "lobortis",
+    "lorem",       "luctus",      "maecenas",     "magna",       "magnis",      "malesuada",   "massa",
+    "mattis",      "mauris",      "maximus",      "metus",       "mi",          "molestie",    "mollis",
+    "montes",      "morbi",       "nam",          "nascetur",    "natoque",     "nec",         "neque",
+    "netus",       "nibh",        "nisi",         "nisl",        "non",         "nostra",      "nulla",
+    "nullam",      "nunc",        "odio",         "orci",        "ornare",      "parturient",  "pellentesque",
+    "penatibus",   "pharetra",    "phasellus",    "placerat",    "porta",       "porttitor",   "posuere",
+    "praesent",    "pretium",     "primis",       "proin",       "pulvinar",    "purus",       "quam",
+    "quis",        "quisque",     "rhoncus",      "ridiculus",   "risus",       "rutrum",      "sagittis",
+    "sapien",      "scelerisque", "sed",          "sem",         "semper",      "senectus",    "sit",
+    "sociosqu",    "sodales",     "sollicitudin", "suscipit",    "suspendisse", "taciti",      "tellus",
+    "tempor",      "tempus",      "tincidunt",    "torquent",    "tortor",      "tristique",   "turpis",
+    "ullamcorper", "ultrices",    "ultricies",    "urna",        "ut",          "varius",      "vehicula",
+    "vel",         "velit",       "venenatis",    "vestibulum",  "vitae",       "vivamus",     "viverra",
+    "volutpat",    "vulputate"};
+static_assert(std::size(kLoremWords) == 177);
+
+bool isHint(const TCaptionRow &row)
+{
+    return row.property.compare(QLatin1String("Hint"), Qt::CaseInsensitive) == 0;
+}
+
+QList<QWidget *> widgetsNamedLike(const QString &prefix)
+{
+    QList<QWidget *> result;
+    for (QWidget *window : kavuWindows()) {
+        for (QObject *component : windowComponents(window)) {
+            if (component->isWidgetType() && component->objectName().startsWith(prefix, Qt::CaseInsensitive))
+                result.append(static_cast<QWidget *>(component));
+        }
+    }
+    return result;
+}
+
+void clearInput(QObject *object)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(object))
+        edit->clear();
+    else if (auto *edit = qobject_cast<QPlainTextEdit *>(object))
+        edit->clear();
+    else if (auto *edit = qobject_cast<QTextEdit *>(object))
+        edit->clear();
+    else if (auto *list = qobject_cast<QListWidget *>(object))
+        list->clear();
+}
+
+void resetInputState(const QHash<QString, QObject *> &index)
+{
+    for (const char *name :
+         {"Memo_addbook", "WUF_WatermarkEdit_BatchISBN", "ListBox_BatchISBN", "Memo_addbatch_description",
+          "Memo_editbook", "Memo_addauthor_remarks", "WUF_WatermarkMemo_addpublisher_remarks"})
+        clearInput(index.value(QString::fromLatin1(name).toLower()));
+    if (QObject *remove = index.value(QStringLiteral("panel_addbook_image_remove"));
+        remove && remove->isWidgetType())
+        static_cast<QWidget *>(remove)->setEnabled(false);
+    if (QObject *stop = index.value(QStringLiteral("panel_batchisbn_addbookstodb_stopp"));
+        stop && stop->isWidgetType())
+        static_cast<QWidget *>(stop)->hide();
+}
+
+void setComputedTexts()
+{
+    const QString crlf = QStringLiteral("\r\n");
+    for (const QString &prefix :
+         {QStringLiteral("Panel_Setup_addauthor_Font_"), QStringLiteral("Panel_Setup_Font_DataGrid_")}) {
+        for (QWidget *panel : widgetsNamedLike(prefix)) {
+            const QFont font = panel->font();
+            setTextProperty(panel, QStringLiteral("Caption"),
+                            QStringLiteral("%1 [%2]%3%4")
+                                .arg(font.family())
+                                .arg(font.pointSize())
+                                .arg(crlf, LoremSample()));
+        }
+    }
+    for (QWidget *panel : widgetsNamedLike(QStringLiteral("Panel_Setup_Font_Detail_"))) {
+        const QFont font = panel->font();
+        setTextProperty(panel, QStringLiteral("Caption"),
+                        QStringLiteral("%1 [%2]").arg(font.family()).arg(font.pointSize()));
+    }
+    if (auto *viewer =
+            qobject_cast<QTextBrowser *>(FindComponentByName(QStringLiteral("HtmlViewer_addBatch")))) {
+        const QString head = GetLangString(QStringLiteral("sHTMLHead_addBatch_Head"));
+        viewer->setHtml(formatHelpPage(GetLangString(QStringLiteral("sHelp")), head, head,
+                                       GetLangString(QStringLiteral("sHTMLHead_addBatch_Body"))));
+    }
+}
+
+} // namespace
+
+void registerCaptionTable(const std::function<QList<TCaptionRow>()> &table)
+{
+    extraTables().append(table);
+}
+
+QList<TCaptionRow> builtInCaptionRows()
+{
+    QList<TCaptionRow> rows = shellCaptionRows();
+    if (auto *form = qobject_cast<TForm1 *>(MainForm())) {
+        for (TKavuPage *page : form->pages())
+            rows += page->captionRows();
+    }
+    for (const auto &table : extraTables())
+        rows += table();
+    return rows;
+}
+
+QString LoremSample()
+{
+    QRandomGenerator *random = QRandomGenerator::global();
+    QStringList words = {QStringLiteral("Lorem"), QStringLiteral("ipsum")};
+    const int further = random->bounded(3, 10);
+    for (int i = 0; i < further; ++i)
+        words.append(QString::fromLatin1(kLoremWords[random->bounded(int(std::size(kLoremWords)))]));
+    return words.join(QLatin1Char(' '));
+}
+
+void SetBuiltInCaptions()
+{
+    const QHash<QString, QObject *> index = componentIndex();
+    resetInputState(index);
+    for (const TCaptionRow &row : builtInCaptionRows()) {
+        if (isHint(row))
+            continue;
+        QObject *component = index.value(row.component.toLower());
+        if (!component)
+            continue;
+        if (row.property.compare(QLatin1String("Watermark"), Qt::CaseInsensitive) == 0) {
+            // A field whose text is not a stored setting starts empty under its watermark.
+            if (auto *edit = qobject_cast<QLineEdit *>(component);
+                edit && !findSetupKeyByControl(edit->objectName()))
+                edit->clear();
+        }
+        setTextProperty(component, row.property, row.text);
+    }
+    setComputedTexts();
+}
+
+void SetBuiltInHints()
+{
+    const QHash<QString, QObject *> index = componentIndex();
+    for (const TCaptionRow &row : builtInCaptionRows()) {
+        if (!isHint(row))
+            continue;
+        if (QObject *component = index.value(row.component.toLower()))
+            setTextProperty(component, row.property, row.text);
+    }
+    const QList<TCaptionRow> developerCaptions = {
+        {QStringLiteral("Button_DEBUG_SaveComponents_byCaption"), QStringLiteral("Caption"),
+         QStringLiteral("Save Components by Caption")},
+        {QStringLiteral("CheckBox_DEBUG_SaveComponents_Hint"), QStringLiteral("Caption"),
+         QStringLiteral("Hints: Include")},
+        {QStringLiteral("CheckBox_DEBUG_SaveLangStrings"), QStringLiteral("Caption"),
+         QStringLiteral("LangStrings: Include")},
+        {QStringLiteral("CheckBox_DEBUG_SaveForms"), QStringLiteral("Caption"),
+         QStringLiteral("Form Names: Include")},
+        {QStringLiteral("Button_DEBUG_SaveComponents_byName"), QStringLiteral("Caption"),
+         QStringLiteral("Save Components by Name")},
+        {QStringLiteral("Button_DEBUG_SaveComponents_Type"), QStringLiteral("Caption"),
+         QStringLiteral("Save ClassTypes with Captions")},
+    };
+    for (const TCaptionRow &row : developerCaptions) {
+        if (QObject *component = index.value(row.component.toLower()))
+            setTextProperty(component, row.property, row.text);
+    }
+}
+
+QList<TCaptionRow> shellCaptionRows()
+{
+    auto row = [](const char *component, const char *property, const char *text) {
+        return TCaptionRow{QString::fromLatin1(component), QString::fromLatin1(property),
+                           QString::fromUtf8(text)};
+    };
+    return {
+        row("WUF_ImageLabel_Nav_Book", "LabelCaption", "Bücher"),
+        row("WUF_ImageLabel_Nav_BookAdd", "LabelCaption", "Buch +"),
+        row("WUF_ImageLabel_Nav_BookAddBatch", "LabelCaption", "Buch ++"),
+        row("WUF_ImageLabel_Nav_BookEdit", "LabelCaption", "Ändern"),
+        row("WUF_ImageLabel_Nav_Author", "LabelCaption", "Autoren"),
+        row("WUF_ImageLabel_Nav_Publisher", "LabelCaption", "Verlage"),
+        row("WUF_ImageLabel_Nav_Regal", "LabelCaption", "Regale"),
+        row("WUF_ImageLabel_Nav_ShowDetail", "LabelCaption", "Details"),
+        row("WUF_ImageLabel_Nav_Setup", "LabelCaption", "Setup"),
+        row("WUF_ImageLabel_Nav_Help", "LabelCaption", "Hilfe"),
+        row("WUF_ImageLabel_Nav_About", "LabelCaption", "Über"),
+        row("WUF_ImageLabel_Nav_Exit", "LabelCaption", "Ende"),
+        row("WUF_ImageLabel_Nav_Filter_Show", "LabelCaption", "Filter"),
+        row("WUF_ImageLabel_Nav_Borrow", "LabelCaption", "Verleihen"),
+        row("WUF_ImageLabel_Nav_Retrieve", "LabelCaption", "Zurück"),
+        row("WUF_ImageLabel_Nav_Print", "LabelCaption", "Drucken"),
+        row("WUF_ImageLabel_Nav_GoFirst", "LabelCaption", "Erstes"),
+        row("WUF_ImageLabel_Nav_GoPrev10", "LabelCaption", "10 zurück"),
+        row("WUF_ImageLabel_Nav_GoNext10", "LabelCaption", "10 vor"),
+        row("WUF_ImageLabel_Nav_GoLast", "LabelCaption", "Letztes"),
+        row("TabSheet_books", "Caption", "00-Bücher"),
+        row("TabSheet_setup", "Caption", "01-Setup"),
+        row("TabSheet_addbook", "Caption", "03-Buch hinzufügen"),
+        row("TabSheet_bookedit", "Caption", "04-Buch bearbeiten"),
+        row("TabSheet_addauthor", "Caption", "05-Autor hinzufügen"),
+        row("TabSheet_addpublisher", "Caption", "06-Verlag hinzufügen"),
+        row("TabSheet_help", "Caption", "07-Hilfe"),
+        row("TabSheet_regal_fach", "Caption", "08-Regal && Regalfach"),
+        row("TabSheet_addbatch", "Caption", "09-AddBatch"),
+        row("Label_Setup_language", "Caption", "Sprache wählen:"),
+        row("WUF_HTMLLabel_Setup_Language", "HTMLText", "Sprache übernehmen"),
+        row("Button_DEBUG_SaveComponents_byCaption", "Caption", "Save Components by Caption"),
+        row("CheckBox_DEBUG_SaveComponents_Hint", "Caption", "Hints: Include"),
+        row("Button_DEBUG_SaveComponents_byName", "Caption", "Save Components by Name"),
+        row("Button_DEBUG_SaveComponents_Type", "Caption", "Save ClassTypes with Captions"),
+
+        row("WUF_ImageLabel_Nav_Book", "Hint", "Bücherliste mit Details anzeigen"),
+        row("WUF_ImageLabel_Nav_BookAdd", "Hint",
+            "Ein neues Buch hinzufügen, von Hand oder mit der Onlinesuche"),
+        row("WUF_ImageLabel_Nav_BookAddBatch", "Hint",
+            "Viele Bücher auf einmal über eine Liste von ISBN hinzufügen"),
+        row("WUF_ImageLabel_Nav_BookEdit", "Hint", "Das ausgewählte Buch bearbeiten"),
+        row("WUF_ImageLabel_Nav_Author", "Hint", "Autoren anzeigen, hinzufügen und ändern"),
+        row("WUF_ImageLabel_Nav_Publisher", "Hint", "Verlage anzeigen und hinzufügen"),
+        row("WUF_ImageLabel_Nav_Regal", "Hint", "Regale und Regalfächer verwalten"),
+        row("WUF_ImageLabel_Nav_ShowDetail", "Hint", "Details zum ausgewählten Buch ein- oder ausblenden"),
+        row("WUF_ImageLabel_Nav_Setup", "Hint", "Einstellungen des Programms"),
+        row("WUF_ImageLabel_Nav_Help", "Hint", "Hilfe zum Programm anzeigen"),
+        row("WUF_ImageLabel_Nav_About", "Hint", "Informationen über das Programm"),
+        row("WUF_ImageLabel_Nav_Exit", "Hint", "Programm beenden"),
+        row("WUF_ImageLabel_Nav_Filter_Show", "Hint", "Filter der Bücherliste ein- oder ausblenden"),
+        row("WUF_ImageLabel_Nav_Borrow", "Hint", "Das ausgewählte Buch verleihen"),
+        row("WUF_ImageLabel_Nav_Retrieve", "Hint", "Das verliehene Buch zurücknehmen"),
+        row("WUF_ImageLabel_Nav_Print", "Hint", "Die Bücherliste drucken oder exportieren"),
+        row("WUF_ImageLabel_Nav_GoFirst", "Hint", "Zum ersten Buch der Liste"),
+        row("WUF_ImageLabel_Nav_GoPrev10", "Hint", "10 Bücher zurück"),
+        row("WUF_ImageLabel_Nav_GoNext10", "Hint", "10 Bücher vor"),
+        row("WUF_ImageLabel_Nav_GoLast", "Hint", "Zum letzten Buch der Liste"),
+        row("Label_Setup_language", "Hint",
+            "Hier kann eine neue Sprache ausgewählt werden. Ein Programmneustart ist nicht notwendig."),
+        row("WUF_HTMLLabel_Setup_Language", "Hint",
+            "Mit diesem Knopf kann die neue Sprache für das Programm übernommen werden."),
+        row("Button_DEBUG_SaveComponents_byCaption", "Hint", "Alle Texte als Sprachdatei speichern"),
+        row("CheckBox_DEBUG_SaveComponents_Hint", "Hint", "Auch die Hinweistexte speichern"),
+        row("Button_DEBUG_SaveComponents_byName", "Hint", "Die Namen aller Komponenten speichern"),
+        row("Button_DEBUG_SaveComponents_Type", "Hint", "Die Klassennamen aller Komponenten speichern"),
+    };
+}
