@@ -70,18 +70,13 @@ BookFilter::BookFilter(const TBookFilterOptions &options, const KavuTable *autho
 {
     if (m_options.CheckBox_books_filter_author) {
         m_noAuthorAccepts = testAuthor(QString(), QString());
-        if (m_authors) {
-            m_authorAccepts = answersById(m_authors, [this](const KavuRow &row) {
-                return testAuthor(row.at(1).toString(), row.at(2).toString());
-            });
-        }
+        if (m_authors)
+            refresh(*m_authorAnswers, m_authors, BC_book_author);
     }
     if (m_options.CheckBox_books_filter_publisher) {
         m_noPublisherAccepts = testText(QString());
-        if (m_publishers) {
-            m_publisherAccepts = answersById(
-                m_publishers, [this](const KavuRow &row) { return testText(row.at(1).toString()); });
-        }
+        if (m_publishers)
+            refresh(*m_publisherAnswers, m_publishers, BC_book_publisher);
     }
 }
 
@@ -129,20 +124,34 @@ bool BookFilter::testAuthor(const QString &last, const QString &first) const
     return accept;
 }
 
-bool BookFilter::testLink(const KavuRow &book, int column, const KavuTable *table,
-                          const QVector<char> &answers, bool unknown) const
+bool BookFilter::testLinkedRow(int column, const KavuRow &row) const
 {
-    // A missing link reads as id 0, which no row has.
-    const qint64 id = book.at(column).isNull() ? 0 : book.at(column).toLongLong();
-    if (id >= 0 && id < answers.size() && answers.at(id) != 2)
-        return answers.at(id);
-    const int index = table ? table->indexOfId(id) : -1;
-    if (index < 0)
-        return unknown;
-    // Ids the table did not cover: sparse ids or a row added after the filter was set up.
-    const KavuRow &row = table->rowAt(index);
     return column == BC_book_author ? testAuthor(row.at(1).toString(), row.at(2).toString())
                                     : testText(row.at(1).toString());
+}
+
+void BookFilter::refresh(LinkAnswers &answers, const KavuTable *table, int column) const
+{
+    answers.changeCount = table->changeCount();
+    answers.byId =
+        answersById(table, [this, column](const KavuRow &row) { return testLinkedRow(column, row); });
+}
+
+bool BookFilter::testLink(const KavuRow &book, int column, const KavuTable *table, LinkAnswers &answers,
+                          bool unknown) const
+{
+    if (!table)
+        return unknown;
+    // A renamed, added or removed author or publisher counts from the next book tested on.
+    if (answers.changeCount != table->changeCount())
+        refresh(answers, table, column);
+    // A missing link reads as id 0, which no row has.
+    const qint64 id = book.at(column).isNull() ? 0 : book.at(column).toLongLong();
+    if (id >= 0 && id < answers.byId.size() && answers.byId.at(id) != 2)
+        return answers.byId.at(id);
+    // Ids the table did not cover (sparse ids) are looked up one by one.
+    const int index = table->indexOfId(id);
+    return index < 0 ? unknown : testLinkedRow(column, table->rowAt(index));
 }
 
 bool BookFilter::ABSTable_FilterRecord_KavuData(const KavuRow &book) const
@@ -151,9 +160,9 @@ bool BookFilter::ABSTable_FilterRecord_KavuData(const KavuRow &book) const
     if (m_options.CheckBox_books_filter_name)
         accept = testText(textOf(book.at(BC_book_name)));
     if (!accept && m_options.CheckBox_books_filter_author)
-        accept = testLink(book, BC_book_author, m_authors, m_authorAccepts, m_noAuthorAccepts);
+        accept = testLink(book, BC_book_author, m_authors, *m_authorAnswers, m_noAuthorAccepts);
     if (!accept && m_options.CheckBox_books_filter_publisher)
-        accept = testLink(book, BC_book_publisher, m_publishers, m_publisherAccepts, m_noPublisherAccepts);
+        accept = testLink(book, BC_book_publisher, m_publishers, *m_publisherAnswers, m_noPublisherAccepts);
     if (!accept && m_options.CheckBox_books_filter_borrow)
         accept = testText(textOf(book.at(BC_book_borrowto)));
     return accept;

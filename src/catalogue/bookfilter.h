@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 // The filter settings of the book list, as kept in the settings.
 struct TBookFilterOptions
@@ -41,18 +42,28 @@ public:
                       const KavuTable *authors, const KavuTable *publishers);
 
 private:
+    // Answers per id of the author or publisher table, valid for one state of that table.
+    struct LinkAnswers
+    {
+        QVector<char> byId;
+        quint64 changeCount = 0;
+    };
+
     static QVector<char> answersById(const KavuTable *table,
                                      const std::function<bool(const KavuRow &)> &test);
     bool testText(const QString &text) const;
     bool testAuthor(const QString &last, const QString &first) const;
-    bool testLink(const KavuRow &book, int column, const KavuTable *table, const QVector<char> &answers,
+    bool testLinkedRow(int column, const KavuRow &row) const;
+    void refresh(LinkAnswers &answers, const KavuTable *table, int column) const;
+    bool testLink(const KavuRow &book, int column, const KavuTable *table, LinkAnswers &answers,
                   bool unknown) const;
 
     TBookFilterOptions m_options;
     const KavuTable *m_authors;
     const KavuTable *m_publishers;
-    QVector<char> m_authorAccepts;
-    QVector<char> m_publisherAccepts;
+    // Shared by the copies the book table keeps; rebuilt when the table changed since.
+    std::shared_ptr<LinkAnswers> m_authorAnswers = std::make_shared<LinkAnswers>();
+    std::shared_ptr<LinkAnswers> m_publisherAnswers = std::make_shared<LinkAnswers>();
     bool m_noAuthorAccepts = false;
     bool m_noPublisherAccepts = false;
 };

@@ -54,6 +54,12 @@ bool KavuTable::fail(const QString &error)
     return false;
 }
 
+void KavuTable::modified()
+{
+    ++m_changes;
+    emit dataModified();
+}
+
 void KavuTable::beginReset()
 {
     if (!m_disabled)
@@ -118,7 +124,7 @@ bool KavuTable::load()
         }
     }
     endReset();
-    emit dataModified();
+    modified();
     scrolled();
     return ok;
 }
@@ -133,7 +139,7 @@ void KavuTable::clear()
     m_state = State::Browse;
     m_open = false;
     endReset();
-    emit dataModified();
+    modified();
 }
 
 int KavuTable::indexOfId(qint64 id) const
@@ -361,7 +367,7 @@ bool KavuTable::insertRow(const QList<int> &columns, const QVariantList &values,
         if (!m_disabled)
             emit rowInserted(v);
     }
-    emit dataModified();
+    modified();
     *newId = id;
     return true;
 }
@@ -427,8 +433,9 @@ bool KavuTable::updateRow(qint64 id, const QList<int> &columns, const QVariantLi
         if (!m_disabled)
             emit rowAboutToBeRemoved(v);
         m_visible.remove(v);
-        if (m_current >= rowCount())
-            m_current = rowCount() - 1;
+        // Rows behind the removed one move up; a removed current row hands over to the next.
+        if (m_current > v || m_current >= rowCount())
+            --m_current;
         if (!m_disabled)
             emit rowRemoved(v);
         scrolled();
@@ -443,7 +450,7 @@ bool KavuTable::updateRow(qint64 id, const QList<int> &columns, const QVariantLi
     } else if (shown && !m_disabled) {
         emit rowChanged(v);
     }
-    emit dataModified();
+    modified();
     return true;
 }
 
@@ -474,7 +481,7 @@ bool KavuTable::deleteCurrent()
         m_current = rowCount() - 1;
     if (!m_disabled)
         emit rowRemoved(v);
-    emit dataModified();
+    modified();
     scrolled();
     return true;
 }

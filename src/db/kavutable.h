@@ -103,6 +103,8 @@ public:
     void disableControls();
     void enableControls();
     bool controlsDisabled() const { return m_disabled > 0; }
+    // Grows with every change of the rows in memory (the same moments as dataModified).
+    quint64 changeCount() const { return m_changes; }
 
 signals:
     void afterScroll();
@@ -126,6 +128,7 @@ private:
     bool insertRow(const QList<int> &columns, const QVariantList &values, qint64 *newId);
     void addLoadedRow(qint64 id, const KavuRow &row);
     bool fail(const QString &error);
+    void modified();
 
     int m_registryIndex;
     bool m_open = false;
@@ -141,4 +144,5 @@ private:
     int m_disabled = 0;
     QString m_lastError;
     qint64 m_lastPostedId = -1;
+    quint64 m_changes = 0;
 };

@@ -22,6 +22,7 @@ private slots:
     void predicate();
     void applySwitchesFilteringOnlyWithText();
     void foldingTouchesOnlyAtoZ();
+    void renamedOrRemovedAuthorsCountAtOnce();
 
 private:
     QTemporaryDir m_dir;
@@ -174,6 +175,42 @@ void TestBookFilter::foldingTouchesOnlyAtoZ()
     QVERIFY(!BookFilter::equals(QStringLiteral("STRASSE"), QStringLiteral("straße")));
     QVERIFY(BookFilter::contains(QStringLiteral("abc"), QString(), false));
     QVERIFY(!BookFilter::contains(QStringLiteral("ab"), QStringLiteral("abc"), false));
+}
+
+// The filter keeps answering for the names the author and publisher tables hold now, also when a
+// book row is re-tested later (an edit, a reload) without the filter being set up again.
+void TestBookFilter::renamedOrRemovedAuthorsCountAtOnce()
+{
+    KavuTable *books = dbTable(KT_Books);
+    KavuTable *authors = dbTable(KT_Authors);
+    KavuTable *publishers = dbTable(KT_Publishers);
+    TBookFilterOptions o;
+    o.CheckBox_books_filter_author = true;
+    o.CheckBox_books_filter_publisher = true;
+    o.Edit_books_filter = QStringLiteral("mann");
+    BookFilter::apply(*books, true, o, authors, publishers);
+    QCOMPARE(books->rowCount(), 2); // books 3 and 4 by Heinrich Mann
+
+    const qint64 mann = authors->findId(1, QStringLiteral("Mann"));
+    QVERIFY(mann > 0);
+    QVERIFY(authors->updateRow(mann, {1}, {QStringLiteral("Fontane")}));
+    books->refilter();
+    QCOMPARE(books->rowCount(), 0);
+
+    const qint64 rowohlt = publishers->findId(1, QStringLiteral("Rowohlt"));
+    QVERIFY(publishers->updateRow(rowohlt, {1}, {QStringLiteral("Rowohlt Mannheim")}));
+    QVERIFY(books->updateRow(4, {BC_book_price}, {QStringLiteral("9,90")}));
+    QCOMPARE(books->rowCount(), 1);
+
+    // Emptying the author table reloads the books under the same filter; the links then dangle.
+    o.CheckBox_books_filter_publisher = false;
+    o.Edit_books_filter = QStringLiteral("Thomas");
+    BookFilter::apply(*books, true, o, authors, publishers);
+    QCOMPARE(books->rowCount(), 1);
+    QVERIFY(EmptyTable(KT_Authors));
+    QCOMPARE(books->allCount(), 6);
+    QCOMPARE(books->rowCount(), 0);
+    BookFilter::apply(*books, false, o, nullptr, nullptr);
 }
 
 QTEST_MAIN(TestBookFilter)

@@ -227,6 +227,17 @@ void TestDbTables::modelFollowsFilterAndChanges()
     QVERIFY(books->post());
     QCOMPARE(model.rowCount(), 3);
 
+    // A row before the current one leaving or entering the view keeps the same book current.
+    QVERIFY(books->setRecNo(2));
+    const qint64 current = books->currentId();
+    const qint64 effi = books->visibleRow(0).at(0).toLongLong();
+    QVERIFY(books->updateRow(effi, {BC_book_name}, {QStringLiteral("Quitt")}));
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(books->currentId(), current);
+    QVERIFY(books->updateRow(effi, {BC_book_name}, {QStringLiteral("Effi Briest")}));
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(books->currentId(), current);
+
     authors->moveToId(fontane);
     QVERIFY(authors->edit());
     authors->setValue(1, QStringLiteral("Fontane-Kühn"));

@@ -78,6 +78,8 @@ private slots:
     void zeroTotalItems();
     void fewerThanLimit();
     void pagesOfForty();
+    void limitZeroOrBelow_data();
+    void limitZeroOrBelow();
     void filters_data();
     void filters();
     void stopFlag();
@@ -249,6 +251,26 @@ void TestBookSearch::pagesOfForty()
         QCOMPARE(recorder.rows.at(i).first, i + 1);
     QCOMPARE(recorder.rows.last().second.at(0), QStringLiteral("Buch 100"));
     QCOMPARE(recorder.progressRanges.first(), qMakePair(0, 40));
+}
+
+void TestBookSearch::limitZeroOrBelow_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::newRow("zero") << 0;
+    QTest::newRow("negative") << -3;
+}
+
+// The limit is taken as set: one page request with that size, then the search ends.
+void TestBookSearch::limitZeroOrBelow()
+{
+    QFETCH(int, limit);
+    Recorder recorder;
+    QVERIFY(search(options(QStringLiteral("Kochbuch"), limit), &recorder));
+    const QList<FakeRequest> requests = m_service.volumeRequests();
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.at(1).maxResults, limit);
+    QCOMPARE(requests.at(1).startIndex, 0);
+    QVERIFY(recorder.rows.isEmpty());
 }
 
 void TestBookSearch::filters_data()
