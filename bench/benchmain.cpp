@@ -79,12 +79,28 @@ void BenchContext::fail(const QString &why)
 }
 
 // Usage: kavu_bench [--list] [part of a figure name ...]
+//        kavu_bench --generate FOLDER [BOOKS]   writes a test catalogue to look at or measure by hand
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QStringList wanted = app.arguments().mid(1);
+    if (wanted.value(0) == QLatin1String("--generate") && wanted.size() >= 2) {
+        TTestCatalogueOptions options;
+        if (wanted.size() >= 3) {
+            options.books = qMax(1, wanted.at(2).toInt());
+            options.authors = qMax(1, options.books / 5);
+            options.publishers = qMax(1, options.books / 20);
+            options.descriptions = qMax(1, options.books / 50);
+        }
+        QString error;
+        if (!GenerateTestCatalogue(wanted.at(1), options, &error)) {
+            QTextStream(stderr) << "FAILED: " << error << Qt::endl;
+            return 1;
+        }
+        return 0;
+    }
     const bool listOnly = wanted.removeAll(QStringLiteral("--list")) > 0;
 
     auto &list = figures();

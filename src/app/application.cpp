@@ -13,6 +13,8 @@
 #include "help/resources.h"
 #include "help/splashscreen.h"
 #include "help/templateform.h"
+#include "lending/borrowdialog.h"
+#include "refdata/selectauthordialog.h"
 #include "settings/langtable.h"
 #include "settings/setupio.h"
 #include "ui/formutils.h"
@@ -104,14 +106,14 @@ int runKavuStartup(const TKavuStartOptions &options)
     auto main = std::make_unique<TForm1>();
     s_windows = {};
     s_windows.main = main.get();
-    s_windows.borrowRetrieve = createDialog(QStringLiteral("Form_BorrowRetrieve"));
+    s_windows.borrowRetrieve = createBorrowDialog(nullptr);
     s_windows.print = createDialog(QStringLiteral("Form_Print"));
     s_windows.messageBox = TForm_MessageBox::instance();
     auto about = std::make_unique<TForm_About>();
     s_windows.about = about.get();
     auto dummy = std::make_unique<TForm_Dummy>();
     s_windows.dummy = dummy.get();
-    s_windows.selectAuthor = createDialog(QStringLiteral("Form_SelectAuthor"));
+    s_windows.selectAuthor = createSelectAuthorDialog(nullptr);
     std::unique_ptr<QDialog> borrowRetrieve(s_windows.borrowRetrieve);
     std::unique_ptr<QDialog> print(s_windows.print);
     std::unique_ptr<QDialog> selectAuthor(s_windows.selectAuthor);
@@ -125,6 +127,8 @@ int runKavuStartup(const TKavuStartOptions &options)
     static const bool tablesRegistered = [] {
         registerCaptionTable(&TForm_About::captionRows);
         registerCaptionTable(&TForm_Dummy::captionRows);
+        registerCaptionTable(&TForm_BorrowRetrieve::captionRows);
+        registerCaptionTable(&TForm_SelectAuthor::captionRows);
         return true;
     }();
     Q_UNUSED(tablesRegistered);

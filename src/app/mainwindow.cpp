@@ -11,6 +11,7 @@
 #include "help/devtools.h"
 #include "help/icons.h"
 #include "help/resources.h"
+#include "lending/borrowdialog.h"
 #include "settings/langtable.h"
 #include "settings/setupio.h"
 #include "ui/dialogseam.h"
@@ -209,6 +210,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
         if (auto *page = qobject_cast<TKavuPage *>(m_pageControl->widget(index)))
             page->pageShow();
     });
+    connect(this, &TForm1::lendCurrentBookRequested, this, [this] { LendCurrentBook(this); });
+    connect(this, &TForm1::retrieveCurrentBookRequested, this, [this] { ReturnCurrentBook(this); });
 
     m_timerFlackern = new QTimer(this);
     m_timerFlackern->setObjectName(QStringLiteral("Timer_flackern"));

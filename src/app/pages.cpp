@@ -3,6 +3,9 @@
 #include "app/booklistbar.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
+#include "catalogue/addbookpage.h"
+#include "catalogue/bookspage.h"
+#include "catalogue/editbookpage.h"
 #include "help/helppage.h"
 #include "ui/twuf_htmllabel.h"
 
@@ -31,22 +34,6 @@ constexpr PageRow kPages[] = {
     {"TabSheet_help", "07-Hilfe"},
     {"TabSheet_regal_fach", "08-Regal && Regalfach"},
     {"TabSheet_addbatch", "09-AddBatch"},
-};
-
-// The books page until the book list is built: the book-list bar over an empty list area.
-class TBooksShellPage : public TKavuPage
-{
-public:
-    TBooksShellPage(TForm1 *form) : TKavuPage(QStringLiteral("TabSheet_books"), form)
-    {
-        auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
-        layout->addWidget(form->bookListBar());
-        auto *main = new QFrame(this);
-        main->setObjectName(QStringLiteral("Panel_dummy_books_main"));
-        layout->addWidget(main, 1);
-    }
 };
 
 // The help page hosts the article viewer; the navigation asks it for the first article.
@@ -142,7 +129,11 @@ QString kavuPageCaption(const QString &pageName)
 TKavuPage *createPage(const QString &name, TForm1 *form)
 {
     if (name == QLatin1String("TabSheet_books"))
-        return new TBooksShellPage(form);
+        return createBooksPage(form);
+    if (name == QLatin1String("TabSheet_addbook"))
+        return createAddBookPage(form);
+    if (name == QLatin1String("TabSheet_bookedit"))
+        return createEditBookPage(form);
     if (name == QLatin1String("TabSheet_setup"))
         return new TSetupShellPage(form);
     if (name == QLatin1String("TabSheet_help"))

@@ -1,6 +1,7 @@
 #include "ui/formutils.h"
 
 #include "app/kavucolor.h"
+#include "ui/twuf_stringgrid.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -157,6 +158,17 @@ void ClearGridRows(QTableWidget *grid, bool keepFixedRows)
                 item->setText(QString());
         }
     }
+    grid->setRowCount(fixedRows + 1);
+}
+
+void ClearGridRows(TWUF_StringGrid *grid, bool keepFixedRows)
+{
+    if (!grid)
+        return;
+    const int fixedRows = grid->fixedRows();
+    // Whole rows are emptied, texts of hidden columns included, so no stale value survives.
+    for (int row = keepFixedRows ? fixedRows : 0; row < grid->GetRowCount(); ++row)
+        grid->setRows(row, QStringList());
     grid->setRowCount(fixedRows + 1);
 }
 

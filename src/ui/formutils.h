@@ -10,6 +10,7 @@ class QAbstractItemView;
 class QObject;
 class QScrollArea;
 class QTableWidget;
+class TWUF_StringGrid;
 class QWidget;
 
 void SetMainForm(QWidget *window);
@@ -35,6 +36,7 @@ void UpdateScrollRange(QScrollArea *box, bool toTop);
 // Empties the grid's cells from row 0, or from the first row after the fixed ones, and leaves
 // the fixed rows plus one.
 void ClearGridRows(QTableWidget *grid, bool keepFixedRows);
+void ClearGridRows(TWUF_StringGrid *grid, bool keepFixedRows);
 // The integer "ID" column of the current row; -1 for no view, no model or no current row.
 int GridCurrentID(const QAbstractItemView *grid);
 

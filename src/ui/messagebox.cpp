@@ -148,6 +148,14 @@ void TForm_MessageBox::setMessageBoxButtonOK(const QString &text)
 
 void TForm_MessageBox::SetCombinedProperty(const QStringList &texts)
 {
+    if (m_presenting) {
+        // The open box keeps its own texts; these belong to the next request.
+        if (m_staged.isEmpty())
+            m_staged = {messageBoxCaption(), messageBoxMessage(), messageBoxButtonOK()};
+        for (int i = 0; i < qMin(3, int(texts.size())); ++i)
+            m_staged[i] = texts.at(i);
+        return;
+    }
     if (texts.size() > 0)
         setMessageBoxCaption(texts.at(0));
     if (texts.size() > 1)
@@ -159,7 +167,11 @@ void TForm_MessageBox::SetCombinedProperty(const QStringList &texts)
 void TForm_MessageBox::ShowMessageBox()
 {
     if (m_presenting) {
-        enqueue({messageBoxCaption(), messageBoxMessage(), messageBoxButtonOK()});
+        const QStringList texts =
+            m_staged.isEmpty() ? QStringList{messageBoxCaption(), messageBoxMessage(), messageBoxButtonOK()}
+                               : m_staged;
+        m_staged.clear();
+        enqueue(texts);
         return;
     }
     presentCurrent();

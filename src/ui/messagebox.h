@@ -32,7 +32,8 @@ public:
     QString messageBoxButtonOK() const;
     void setMessageBoxButtonOK(const QString &text);
 
-    // Caption, message and button text; missing elements leave their text as it is.
+    // Caption, message and button text; missing elements leave their text as it is. While a box is
+    // open the texts are kept for the next ShowMessageBox instead of changing the open box.
     void SetCombinedProperty(const QStringList &texts);
 
     // Shows the box modally with its current texts (user-interface thread); returns after it
@@ -74,6 +75,7 @@ private:
     bool m_dragging = false;
     bool m_presenting = false;
     QQueue<QStringList> m_pending;
+    QStringList m_staged;
 };
 
 // Shows a message from any thread. On the user-interface thread the box is shown at once (the

@@ -84,6 +84,14 @@ bool isCaption(const QString &name)
 
 } // namespace
 
+QByteArray mappedTextPropertyName(const QObject *object, const QString &property)
+{
+    if (!object || property.isEmpty())
+        return {};
+    const char *mapped = mappedProperty(object, property);
+    return mapped ? QByteArray(mapped) : QByteArray();
+}
+
 QString textProperty(const QObject *object, const QString &property, bool *ok)
 {
     if (ok)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -18,3 +19,7 @@ bool hasTextProperty(const QObject *object, const QString &property);
 QString textProperty(const QObject *object, const QString &property, bool *ok = nullptr);
 // Sets the text; false when the object has no such writable text property.
 bool setTextProperty(QObject *object, const QString &property, const QString &value);
+// The standard property that stands for a program name on Qt's widgets ("toolTip" for Hint,
+// "text", "title" or "windowTitle" for Caption, ...); empty when the name is not mapped. Tab and
+// tool box captions are no property and are reached only through textProperty/setTextProperty.
+QByteArray mappedTextPropertyName(const QObject *object, const QString &property);

@@ -1,5 +1,7 @@
 #include "ui/textutils.h"
 
+#include "ui/textproperty.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -182,18 +184,12 @@ QByteArray ResolvePropertyName(const QObject *object, const QString &name)
         if (QString::fromLatin1(property.name()).compare(name, Qt::CaseInsensitive) == 0)
             return property.name();
     }
+    // The program's text names (Caption, Hint, Watermark, ...) map as the language tables see them.
+    if (const QByteArray mapped = mappedTextPropertyName(object, name); !mapped.isEmpty())
+        return mapped;
     for (const QByteArray &dynamic : object->dynamicPropertyNames()) {
         if (QString::fromLatin1(dynamic).compare(name, Qt::CaseInsensitive) == 0)
             return dynamic;
-    }
-    QList<const char *> aliases;
-    if (name.compare(QLatin1String("Caption"), Qt::CaseInsensitive) == 0)
-        aliases = {"text", "title", "windowTitle"};
-    else if (name.compare(QLatin1String("Hint"), Qt::CaseInsensitive) == 0)
-        aliases = {"toolTip"};
-    for (const char *alias : aliases) {
-        if (meta->indexOfProperty(alias) >= 0)
-            return alias;
     }
     return {};
 }
@@ -201,14 +197,19 @@ QByteArray ResolvePropertyName(const QObject *object, const QString &name)
 QVariant GetPropertyValue(const QObject *object, const QString &name)
 {
     const QByteArray resolved = ResolvePropertyName(object, name);
-    return resolved.isEmpty() ? QVariant() : object->property(resolved.constData());
+    if (!resolved.isEmpty())
+        return object->property(resolved.constData());
+    // Captions that live outside the object, such as the tab of a tab page.
+    bool ok = false;
+    const QString text = textProperty(object, name, &ok);
+    return ok ? QVariant(text) : QVariant();
 }
 
 bool SetPropertyValue(QObject *object, const QString &name, const QVariant &value)
 {
     const QByteArray resolved = ResolvePropertyName(object, name);
     if (resolved.isEmpty())
-        return false;
+        return object && value.canConvert<QString>() && setTextProperty(object, name, value.toString());
     const int index = object->metaObject()->indexOfProperty(resolved.constData());
     if (index >= 0 && !object->metaObject()->property(index).isWritable())
         return false;

@@ -41,8 +41,10 @@ int CheckUrl(const QString &address, int timeoutMs = 10000);
 // Waits while the event loop keeps running, so the window stays responsive.
 void Delay(int milliseconds);
 
-// Resolves a property name without regard to letter case; "Caption" falls back to
-// text/title/windowTitle and "Hint" to toolTip for Qt's own classes. Empty when none fits.
+// Resolves a property name without regard to letter case: a property the object declares, else
+// the standard property that textproperty.h maps the program's text name to (Caption, Hint,
+// Watermark, ...), else a dynamic property. Empty when none fits. Get/SetPropertyValue also reach
+// the captions textproperty.h keeps outside the object (tab pages).
 QByteArray ResolvePropertyName(const QObject *object, const QString &name);
 QVariant GetPropertyValue(const QObject *object, const QString &name);
 bool SetPropertyValue(QObject *object, const QString &name, const QVariant &value);

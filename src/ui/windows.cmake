@@ -1,6 +1,5 @@
-list(APPEND KAVU_CORE_SOURCES
-  ${KAVU_FRAGMENT_DIR}/textutils.h ${KAVU_FRAGMENT_DIR}/textutils.cpp)
 list(APPEND KAVU_GUI_SOURCES
+  ${KAVU_FRAGMENT_DIR}/textutils.h ${KAVU_FRAGMENT_DIR}/textutils.cpp
   ${KAVU_FRAGMENT_DIR}/dialogseam.h ${KAVU_FRAGMENT_DIR}/dialogseam.cpp
   ${KAVU_FRAGMENT_DIR}/formutils.h ${KAVU_FRAGMENT_DIR}/formutils.cpp
   ${KAVU_FRAGMENT_DIR}/modaloverlay.h ${KAVU_FRAGMENT_DIR}/modaloverlay.cpp

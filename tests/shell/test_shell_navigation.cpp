@@ -9,9 +9,11 @@
 #include "ui/twuf_watermarkedit.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -116,7 +118,15 @@ private slots:
         m_window->Nav_Main_Click(label("WUF_ImageLabel_Nav_Book"));
         TWUF_ImageLabel *target = label(sender);
         QVERIFY(target);
+        // Lending and return open their dialog modally: the user cancels it.
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        closer.start(20);
         emit target->clicked();
+        closer.stop();
         QCOMPARE(currentPage(), page);
         QCOMPARE(label("WUF_ImageLabel_Nav_Book")->isEnabled(), booksEnabled);
         QCOMPARE(label("WUF_ImageLabel_Nav_Book")->lockHover(), booksLocked);

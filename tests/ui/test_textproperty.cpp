@@ -1,4 +1,5 @@
 #include "ui/textproperty.h"
+#include "ui/textutils.h"
 #include "ui/twuf_autosizecheckbox.h"
 #include "ui/twuf_htmllabel.h"
 #include "ui/twuf_imagelabel.h"
@@ -6,6 +7,7 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -88,6 +90,39 @@ private slots:
         QVERIFY(!setTextProperty(&html, QStringLiteral("Version"), QStringLiteral("1")));
         QVERIFY(hasTextProperty(&html, QStringLiteral("version")));
         QVERIFY(!setTextProperty(nullptr, QStringLiteral("Caption"), QStringLiteral("x")));
+    }
+
+    // The generic property access and the text mapping must be one: what one writes the other
+    // reads, tab captions included.
+    void genericAccessUsesTheSameMapping()
+    {
+        QTabWidget tabs;
+        auto *page = new QWidget;
+        tabs.addTab(page, QStringLiteral("alt"));
+        QGroupBox group;
+        QLineEdit line;
+        TWUF_WatermarkEdit edit;
+        const QList<QPair<QObject *, QString>> cases = {{page, QStringLiteral("Caption")},
+                                                        {&group, QStringLiteral("caption")},
+                                                        {&line, QStringLiteral("WaterMark")},
+                                                        {&edit, QStringLiteral("Watermark")},
+                                                        {&line, QStringLiteral("Hint")}};
+        for (const auto &[object, name] : cases) {
+            QVERIFY2(SetPropertyValue(object, name, QStringLiteral("eins")), qPrintable(name));
+            QCOMPARE(textProperty(object, name), QStringLiteral("eins"));
+            QVERIFY(setTextProperty(object, name, QStringLiteral("zwei")));
+            QCOMPARE(GetPropertyValue(object, name).toString(), QStringLiteral("zwei"));
+        }
+        QCOMPARE(tabs.tabText(0), QStringLiteral("zwei"));
+        // No caption on an edit or a plain child widget, in either access.
+        QWidget inner(&group);
+        QLineEdit innerLine(&group);
+        for (QObject *object : {static_cast<QObject *>(&innerLine), static_cast<QObject *>(&inner)}) {
+            QVERIFY(!GetPropertyValue(object, QStringLiteral("Caption")).isValid());
+            QVERIFY(!SetPropertyValue(object, QStringLiteral("Caption"), QStringLiteral("x")));
+            QVERIFY(!hasTextProperty(object, QStringLiteral("Caption")));
+        }
+        QCOMPARE(ResolvePropertyName(&group, QStringLiteral("CAPTION")), QByteArray("title"));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "ui/messagebox.h"
 #include "ui/twuf_htmllabel.h"
 #include "ui/twuf_progressbar.h"
+#include "ui/twuf_stringgrid.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -89,6 +90,7 @@ private slots:
     void init();
     void cleanup();
     void workerMessagesQueueInOrder();
+    void requestWhileOpenKeepsOpenBox();
     void autoHideClosesAfterCountdown();
     void combinedPropertyKeepsMissingTexts();
     void seamAnswersQuestions();
@@ -144,6 +146,23 @@ void TestUiWinForms::workerMessagesQueueInOrder()
     QCOMPARE(shown.size(), 2);
     QCOMPARE(shown.at(1).caption, QStringLiteral("Zweite"));
     QTRY_VERIFY(!TForm_MessageBox::instance()->isVisible());
+}
+
+void TestUiWinForms::requestWhileOpenKeepsOpenBox()
+{
+    BoxCloser closer;
+    // A second request from the user-interface thread arrives while the first box is open.
+    QTimer::singleShot(10, this, []() {
+        TForm_MessageBox::instance()->SetCombinedProperty({QStringLiteral("Zweite"), QStringLiteral("zwei")});
+        ShowMessageBox_Thread();
+    });
+    ShowMessageBox_Thread({QStringLiteral("Erste"), QStringLiteral("eins"), QStringLiteral("OK")});
+    QTRY_COMPARE_WITH_TIMEOUT(closer.seen.size(), 2, 10000);
+    QCOMPARE(closer.seen.at(0).caption, QStringLiteral("Erste"));
+    QCOMPARE(closer.seen.at(0).message, QStringLiteral("eins"));
+    QCOMPARE(closer.seen.at(1).caption, QStringLiteral("Zweite"));
+    QCOMPARE(closer.seen.at(1).message, QStringLiteral("zwei"));
+    QCOMPARE(closer.seen.at(1).button, QStringLiteral("OK"));
 }
 
 void TestUiWinForms::autoHideClosesAfterCountdown()
@@ -405,6 +424,20 @@ void TestUiWinForms::gridHelpers()
     QCOMPARE(grid.item(1, 0)->text(), QString());
     ClearGridRows(&grid, false);
     QCOMPARE(grid.item(0, 0)->text(), QString());
+
+    TWUF_StringGrid stringGrid;
+    stringGrid.setRowCount(5);
+    stringGrid.setColCount(3);
+    for (int row = 0; row < 5; ++row)
+        stringGrid.setRows(row, {QStringLiteral("a%1").arg(row), QStringLiteral("b"), QStringLiteral("c"),
+                                 QStringLiteral("hidden")});
+    ClearGridRows(&stringGrid, true);
+    QCOMPARE(stringGrid.GetRowCount(), 2);
+    QCOMPARE(stringGrid.Cells(0, 0), QStringLiteral("a0"));
+    QCOMPARE(stringGrid.Rows(1).join(QString()), QString());
+    ClearGridRows(&stringGrid, false);
+    QCOMPARE(stringGrid.Cells(0, 0), QString());
+    QCOMPARE(stringGrid.GetRowCount(), 2);
 
     QCOMPARE(GridCurrentID(nullptr), -1);
     QStandardItemModel model(0, 2);

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "app/pages.h"
+
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+
+class BookTableModel;
+class KavuTable;
+class QAction;
+class QFrame;
+class QMenu;
+class QTableView;
+class QTimer;
+class TDetailPanel;
+class TWUF_HTMLLabel;
+class TWUF_WatermarkEdit;
+
+// Paints the book grid's cells with the column fonts, alignments and the two row colours.
+class TBookGridDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+};
+
+// The grid's row indicator: a small arrow beside the current book.
+class TBookGridIndicator : public QHeaderView
+{
+    Q_OBJECT
+public:
+    explicit TBookGridIndicator(QWidget *parent = nullptr);
+    void setCurrentRow(int row);
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
+    QSize sizeHint() const override;
+
+private:
+    int m_current = -1;
+};
+
+// The books page: the book grid with its filter panel, the book-list bar and the detail panel.
+class BooksPage : public TKavuPage
+{
+    Q_OBJECT
+public:
+    explicit BooksPage(TForm1 *form);
+
+    void formCreate() override;
+    void pageShow() override;
+    QList<TCaptionRow> captionRows() const override;
+
+    // Binds the grid and the detail panel to the open catalogue; safe to call again after a reopen.
+    void bindTables();
+
+    void ApplyBookFilter();
+    void ABSTable_AfterOpen_KavuData();
+    void ABSTable_AfterScroll_KavuData();
+    void Image_Nav_Go_Click(QObject *sender);
+    void Nav_FilterClick(QObject *sender);
+    void CheckBox_books_filter_Click();
+    void WUF_WatermarkEdit_books_filterChange();
+    void MenuItem_nav_books_filter_Click(QAction *item);
+    void DataSource_DataChange();
+    void SetGridCaptions();
+    bool DeleteBook();
+    // Largest point size of the eight column fonts.
+    static int MaxGridFontSize();
+    // Grid font size, row height, title colours and cell painting after the look settings changed.
+    void applyGridLook();
+
+    QTableView *grid() const { return m_grid; }
+    BookTableModel *model() const { return m_model; }
+    TDetailPanel *detailPanel() const { return m_detail; }
+    QMenu *gridMenu() const { return m_gridMenu; }
+    QMenu *filterMenu() const { return m_filterMenu; }
+    QFrame *filterPanel() const { return m_filterPanel; }
+    TWUF_WatermarkEdit *filterEdit() const { return m_filterEdit; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildFilterPanel(QWidget *parent);
+    void buildGrid(QWidget *parent);
+    void buildMenus();
+    void syncGridToTable();
+    void gridCurrentChanged(const QModelIndex &current);
+    void filterTextSettled();
+    KavuTable *books() const;
+
+    QFrame *m_main = nullptr;
+    QFrame *m_filterPanel = nullptr;
+    TWUF_WatermarkEdit *m_filterEdit = nullptr;
+    QTableView *m_grid = nullptr;
+    TBookGridIndicator *m_indicator = nullptr;
+    BookTableModel *m_model = nullptr;
+    TDetailPanel *m_detail = nullptr;
+    QMenu *m_gridMenu = nullptr;
+    QMenu *m_filterMenu = nullptr;
+    QTimer *m_filterDelay = nullptr;
+    KavuTable *m_boundBooks = nullptr;
+    bool m_syncing = false;
+};
+
+TKavuPage *createBooksPage(TForm1 *form);

@@ -1,0 +1,60 @@
+#include "lending/dialogcaptionbar.h"
+
+#include "ui/formutils.h"
+
+#include <QApplication>
+#include <QLinearGradient>
+#include <QMouseEvent>
+
+TDialogCaptionBar::TDialogCaptionBar(QWidget *parent) : QLabel(parent)
+{
+    setAlignment(Qt::AlignCenter);
+    setMinimumHeight(34);
+    setCursor(Qt::SizeAllCursor);
+    setAutoFillBackground(true);
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+    // The same active-caption gradient as the message box, so all dialogs look alike.
+    const QPalette system = QApplication::palette();
+    QLinearGradient gradient(0, 0, 1, 0);
+    gradient.setCoordinateMode(QGradient::ObjectMode);
+    gradient.setColorAt(0, system.color(QPalette::Active, QPalette::Highlight));
+    gradient.setColorAt(1, system.color(QPalette::Active, QPalette::Highlight).lighter(160));
+    QPalette own = palette();
+    own.setBrush(QPalette::Window, gradient);
+    own.setColor(QPalette::WindowText, system.color(QPalette::Active, QPalette::HighlightedText));
+    setPalette(own);
+}
+
+void TDialogCaptionBar::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_dragging = true;
+        m_dragOffset = event->globalPosition().toPoint() - window()->pos();
+        event->accept();
+        return;
+    }
+    QLabel::mousePressEvent(event);
+}
+
+void TDialogCaptionBar::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_dragging && (event->buttons() & Qt::LeftButton)) {
+        window()->move(event->globalPosition().toPoint() - m_dragOffset);
+        event->accept();
+        return;
+    }
+    QLabel::mouseMoveEvent(event);
+}
+
+void TDialogCaptionBar::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_dragging) {
+        m_dragging = false;
+        KeepFormOnScreen(window());
+        event->accept();
+        return;
+    }
+    QLabel::mouseReleaseEvent(event);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+#include <QPoint>
+
+// The coloured caption bar of the program's borderless dialogs: shows the title and drags its
+// window with the left button; the window is kept on the screen afterwards.
+class TDialogCaptionBar : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit TDialogCaptionBar(QWidget *parent = nullptr);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QPoint m_dragOffset;
+    bool m_dragging = false;
+};
+
+// The OK/Cancel results the program's dialogs close with.
+inline constexpr int kModalResultOK = 1;
+inline constexpr int kModalResultCancel = 2;
