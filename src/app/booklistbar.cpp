@@ -24,6 +24,26 @@ QPixmap navPicture(const QString &name, bool hover)
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     return QIcon(path).pixmap(QSize(kIconSize, kIconSize), ratio);
 }
+
+// The ticker is for captions that do not fit the tile; a caption that fits stays still, so that
+// hovering "Buch +" does not turn it into "ch + Bu".
+class TickerOnlyWhenClipped : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Enter) {
+            if (auto *tile = qobject_cast<TWUF_ImageLabel *>(watched)) {
+                const int textWidth = tile->SubLabel()->fontMetrics().horizontalAdvance(tile->LabelCaption());
+                tile->setMarqueeOnHover(textWidth > tile->width() - 4);
+            }
+        }
+        return false;
+    }
+};
 } // namespace
 
 TWUF_ImageLabel *createNavigationLabel(const QString &name, QWidget *parent)
@@ -41,6 +61,7 @@ TWUF_ImageLabel *createNavigationLabel(const QString &name, QWidget *parent)
     label->SubLabel()->setFont(captionFont);
     label->setFixedSize(kTileWidth, kTileHeight);
     label->setToolTipDuration(-1);
+    label->installEventFilter(new TickerOnlyWhenClipped(label));
     return label;
 }
 

@@ -9,6 +9,7 @@
 #include "app/shellcaptions.h"
 #include "db/database.h"
 #include "help/devtools.h"
+#include "help/helppage.h"
 #include "help/icons.h"
 #include "help/resources.h"
 #include "lending/borrowdialog.h"
@@ -209,6 +210,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     connect(m_pageControl, &QTabWidget::currentChanged, this, [this](int index) {
         if (auto *page = qobject_cast<TKavuPage *>(m_pageControl->widget(index)))
             page->pageShow();
+        // A hidden page was not laid out at the last resize: its proportional rows follow now.
+        QTimer::singleShot(0, this, &TForm1::applyProportionalLayout);
     });
     connect(this, &TForm1::lendCurrentBookRequested, this, [this] { LendCurrentBook(this); });
     connect(this, &TForm1::retrieveCurrentBookRequested, this, [this] { ReturnCurrentBook(this); });
@@ -482,7 +485,7 @@ void TForm1::tidyPlaceholderPanels()
             widget->setToolTip(QString());
             widget->setCursor(Qt::ArrowCursor);
             if (auto *frame = qobject_cast<QFrame *>(widget))
-                frame->setFrameShadow(QFrame::Plain);
+                frame->setFrameShape(QFrame::NoFrame);
         }
         if (qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget))
             widget->setCursor(Qt::PointingHandCursor);
@@ -715,7 +718,7 @@ void TForm1::applyProportionalLayout()
     if (detail) {
         if (QWidget *memo = find("DBMemo1")) {
             setControlHeight(memo, roundHalfEven(0.25 * detail->height()));
-            setControlTop(memo, detail->geometry().bottom() + 1);
+            setControlTop(memo, detail->y() + detail->height() + 1);
         }
         for (const char *name : {"DBImage_KavuData_Detail", "Image_KavuData_Detail"}) {
             if (QWidget *image = find(name))
@@ -725,43 +728,36 @@ void TForm1::applyProportionalLayout()
     if (QWidget *dbImage = find("DBImage_KavuData_Detail")) {
         for (const char *name : {"Panel_SubHolder_Image_AddEditRemove", "Image_KavuData_Detail"}) {
             if (QWidget *below = find(name))
-                setControlTop(below, dbImage->geometry().bottom() + 1);
+                setControlTop(below, dbImage->y() + dbImage->height());
         }
     }
     if (QWidget *panel06 = find("Dummy_Panel_06")) {
         if (QWidget *edit = page(QStringLiteral("TabSheet_bookedit")))
-            setControlWidth(panel06, edit->width() / 2);
+            setControlWidth(panel06, roundHalfEven(edit->width() / 2.0));
     }
     if (QWidget *lastName = find("WUF_WatermarkEdit_editbook_author_lastname")) {
         if (QWidget *panel10 = find("Panel10")) {
             const QMargins margins = lastName->contentsMargins();
-            setControlWidth(lastName, panel10->width() / 2 - margins.left() - margins.right());
+            setControlWidth(lastName,
+                            roundHalfEven(panel10->width() / 2.0) - margins.left() - margins.right());
         }
     }
     for (const char *name : {"Panel_dummy_author", "Panel_dummy_verlag"}) {
         if (QWidget *panel = find(name); panel && parentPageWidth(panel) > 0)
-            setControlWidth(panel, parentPageWidth(panel) / 3);
+            setControlWidth(panel, roundHalfEven(parentPageWidth(panel) / 3.0));
     }
     if (QWidget *regal = find("Panel_dummy_regal"); regal && parentPageWidth(regal) > 0)
-        setControlWidth(regal, parentPageWidth(regal) / 2);
-    if (QWidget *helpNav = find("Panel_dummy_help_nav")) {
-        const QList<QWidget *> panels = helpNav->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-        if (!panels.isEmpty()) {
-            const int share = helpNav->height() / int(panels.size());
-            for (QWidget *panel : panels) {
-                const int top = panel->property("MarginTop").toInt();
-                const int bottom = panel->property("MarginBottom").toInt();
-                setControlHeight(panel, share - top - bottom);
-            }
-        }
-    }
+        setControlWidth(regal, roundHalfEven(parentPageWidth(regal) / 2.0));
+    // The help page spaces its own panels (height share less their margins); it runs that here.
+    if (auto *help = findChild<HelpPage *>())
+        help->applyProportionalLayout();
     if (QWidget *batch01 = find("Panel_dummy_addBatch_01"); batch01 && parentPageWidth(batch01) > 0)
         setControlWidth(batch01, roundHalfEven(parentPageWidth(batch01) / 5.0));
     if (QWidget *batch03 = find("Panel_dummy_addBatch_03"); batch03 && parentPageWidth(batch03) > 0)
         setControlWidth(batch03, 2 * roundHalfEven(parentPageWidth(batch03) / 5.0));
     if (QWidget *image = find("Image_addBatch")) {
         if (QWidget *batch02 = find("Panel_dummy_addBatch_02"))
-            setControlHeight(image, batch02->height() / 3);
+            setControlHeight(image, roundHalfEven(batch02->height() / 3.0));
     }
 }
 

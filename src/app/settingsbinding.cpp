@@ -31,14 +31,38 @@ QWidget *resolveWindow(QWidget *window)
     return window ? window : MainForm();
 }
 
-QObject *findControl(QWidget *window, const QString &name)
+// Controls by name. Names are matched without regard to letter case, as everywhere in the program:
+// some keys differ from their control only in case (…_Detail_Regalfach shows …_Detail_RegalFach).
+class TControlLookup
 {
-    if (name.isEmpty())
-        return nullptr;
-    if (window->objectName() == name)
-        return window;
-    return window->findChild<QObject *>(name);
-}
+public:
+    explicit TControlLookup(QWidget *window) : m_window(window) {}
+
+    QObject *find(const QString &name)
+    {
+        if (name.isEmpty())
+            return nullptr;
+        if (m_window->objectName() == name)
+            return m_window;
+        if (QObject *exact = m_window->findChild<QObject *>(name))
+            return exact;
+        if (!m_indexed) {
+            m_indexed = true;
+            m_index.insert(m_window->objectName().toLower(), m_window);
+            for (QObject *child : m_window->findChildren<QObject *>()) {
+                const QString key = child->objectName().toLower();
+                if (!key.isEmpty() && !m_index.contains(key))
+                    m_index.insert(key, child);
+            }
+        }
+        return m_index.value(name.toLower());
+    }
+
+private:
+    QWidget *m_window;
+    QHash<QString, QObject *> m_index;
+    bool m_indexed = false;
+};
 
 bool isPasswordKey(const QString &key)
 {
@@ -248,8 +272,9 @@ void setupVCLGet(TSetupData &data, QWidget *window)
         form.aHeight = window->height();
     }
 
+    TControlLookup controls(window);
     for (const TSetupKey &key : setupKeys()) {
-        QObject *control = findControl(window, key.control);
+        QObject *control = controls.find(key.control);
         if (!control)
             continue;
         const auto custom = binders().constFind(key.key);
@@ -307,8 +332,9 @@ void setupVCLSet(TSetupData &data, QWidget *window)
     if (form.aMaximized)
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
 
+    TControlLookup controls(window);
     for (const TSetupKey &key : setupKeys()) {
-        QObject *control = findControl(window, key.control);
+        QObject *control = controls.find(key.control);
         if (!control)
             continue;
         const auto custom = binders().constFind(key.key);

@@ -10,6 +10,7 @@
 #include "ui/formutils.h"
 #include "ui/textproperty.h"
 
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -97,6 +98,12 @@ void resetInputState(const QHash<QString, QObject *> &index)
         static_cast<QWidget *>(stop)->hide();
 }
 
+// A preview's size in points, also for a font given as a character height in pixels.
+int pointSizeOf(const QFont &font)
+{
+    return font.pointSize() > 0 ? font.pointSize() : QFontInfo(font).pointSize();
+}
+
 void setComputedTexts()
 {
     const QString crlf = QStringLiteral("\r\n");
@@ -107,14 +114,14 @@ void setComputedTexts()
             setTextProperty(panel, QStringLiteral("Caption"),
                             QStringLiteral("%1 [%2]%3%4")
                                 .arg(font.family())
-                                .arg(font.pointSize())
+                                .arg(pointSizeOf(font))
                                 .arg(crlf, LoremSample()));
         }
     }
     for (QWidget *panel : widgetsNamedLike(QStringLiteral("Panel_Setup_Font_Detail_"))) {
         const QFont font = panel->font();
         setTextProperty(panel, QStringLiteral("Caption"),
-                        QStringLiteral("%1 [%2]").arg(font.family()).arg(font.pointSize()));
+                        QStringLiteral("%1 [%2]").arg(font.family()).arg(pointSizeOf(font)));
     }
     if (auto *viewer =
             qobject_cast<QTextBrowser *>(FindComponentByName(QStringLiteral("HtmlViewer_addBatch")))) {

@@ -192,23 +192,36 @@ private slots:
         QCOMPARE(label("WUF_ImageLabel_Nav_Book")->LabelCaption(), QStringLiteral("Books"));
         QCOMPARE(list()->currentText(), QStringLiteral("English (United States)"));
         QCOMPARE(SetupData.General.ComboBox_Setup_Language, QStringLiteral("English (United States)"));
-        // Every text the English file names is now shown, and it names every text of the German one.
+        // The English file repeats the German one key by key, in its order; the lines after that
+        // name controls the dump cannot see. Every text it names is now shown.
+        auto keyOf = [](const QString &line) { return line.section(QStringLiteral(" = "), 0, 0); };
+        const QStringList german = shippedLines("de-de.txt");
+        const QStringList english = shippedLines("en-us.txt");
+        QVERIFY(!german.isEmpty());
+        QVERIFY(english.size() >= german.size());
+        QSet<QString> germanKeys;
+        for (int i = 0; i < german.size(); ++i) {
+            germanKeys.insert(keyOf(german.at(i)));
+            QCOMPARE(keyOf(english.at(i)), keyOf(german.at(i)));
+        }
         const QStringList shownLines = DumpComponentsByCaption(true, true, false).lines;
         const QSet<QString> shown(shownLines.cbegin(), shownLines.cend());
-        const QStringList english = shippedLines("en-us.txt");
-        QVERIFY(!english.isEmpty());
-        for (const QString &line : english) {
-            if (!line.startsWith("WUFLangString.") && FindComponentByName(line.section('.', 0, 0)))
+        for (int i = 0; i < english.size(); ++i) {
+            const QString &line = english.at(i);
+            const QString key = keyOf(line);
+            if (i >= german.size())
+                QVERIFY2(!germanKeys.contains(key), qPrintable(line));
+            if (key.startsWith("WUFLangString."))
+                continue;
+            QObject *component = FindComponentByName(key.section('.', 0, 0));
+            if (!component)
+                continue;
+            if (germanKeys.contains(key))
                 QVERIFY2(shown.contains(line), qPrintable(line));
+            else
+                QCOMPARE(textProperty(component, key.section('.', 1)),
+                         line.section(QStringLiteral(" = "), 1));
         }
-        auto keyOf = [](const QString &line) { return line.section(QStringLiteral(" = "), 0, 0); };
-        QSet<QString> englishKeys, germanKeys;
-        for (const QString &line : english)
-            englishKeys.insert(keyOf(line));
-        for (const QString &line : shippedLines("de-de.txt"))
-            germanKeys.insert(keyOf(line));
-        QEXPECT_FAIL("", "The English help articles and batch explanation are not written yet", Continue);
-        QCOMPARE(englishKeys, germanKeys);
         QCOMPARE(GetLangString("Message_OK"), QStringLiteral("OK"));
         QCOMPARE(GetLangString("sDatabase_Open_Error"), QStringLiteral("Error opening the database!"));
 
@@ -216,6 +229,32 @@ private slots:
         Setup_LanguageClick();
         QCOMPARE(label("WUF_ImageLabel_Nav_Book")->LabelCaption(), QStringLiteral("Bücher"));
         QCOMPARE(GetLangString("sDatabase_Open_Error"), QStringLiteral("Fehler beim Öffnen der Datenbank!"));
+    }
+
+    void englishKeepsPlaceholdersAndBreaks()
+    {
+        // The formatting routine fills %s and %d in order, and the message boxes break at <br>.
+        static const QRegularExpression placeholder(QStringLiteral("%[sd]"));
+        auto placeholders = [](const QString &text) {
+            QStringList found;
+            for (auto it = placeholder.globalMatch(text); it.hasNext();)
+                found << it.next().captured();
+            return found;
+        };
+        QHash<QString, QString> german;
+        for (const QString &line : shippedLines("de-de.txt"))
+            german.insert(line.section(QStringLiteral(" = "), 0, 0), line.section(QStringLiteral(" = "), 1));
+        for (const QString &line : shippedLines("en-us.txt")) {
+            const QString key = line.section(QStringLiteral(" = "), 0, 0);
+            const QString text = line.section(QStringLiteral(" = "), 1);
+            if (key.startsWith("WUFLangString."))
+                QVERIFY2(LangStringIndex(key.mid(14)) >= 0, qPrintable(key));
+            if (!german.contains(key))
+                continue;
+            QVERIFY2(placeholders(text) == placeholders(german.value(key)), qPrintable(key));
+            QVERIFY2(text.count(QStringLiteral("<br>")) == german.value(key).count(QStringLiteral("<br>")),
+                     qPrintable(key));
+        }
     }
 
     void captionDumpReadBackChangesNothing()

@@ -176,6 +176,67 @@ private slots:
         QCOMPARE(SetupData.MainForm.flackern_regal_add_counter, 0);
         QCOMPARE(kavuColorValue(button->palette().color(button->backgroundRole())), rest);
     }
+
+    // Proportional rows round to the nearest integer with halves to even; pages without a layout
+    // take plain stand-ins under the real names.
+    void proportionalRowsRoundHalvesToEven()
+    {
+        struct Row
+        {
+            const char *page;
+            const char *panel;
+            int pageWidth;
+            int expected;
+        };
+        const Row rows[] = {
+            {"TabSheet_regal_fach", "Panel_dummy_regal", 1003, 502},    // 501.5
+            {"TabSheet_regal_fach", "Panel_dummy_regal", 1001, 500},    // 500.5
+            {"TabSheet_addauthor", "Panel_dummy_author", 1001, 334},    // 333.67
+            {"TabSheet_addpublisher", "Panel_dummy_verlag", 1000, 333}, // 333.33
+        };
+        for (const Row &row : rows) {
+            QWidget *page = m_window->page(row.page);
+            auto *panel = page->findChild<QWidget *>(row.panel);
+            if (!panel) {
+                panel = new QWidget(page);
+                panel->setObjectName(row.panel);
+            }
+            page->resize(row.pageWidth, 400);
+            m_window->applyProportionalLayout();
+            QVERIFY2(
+                panel->width() == row.expected,
+                qPrintable(
+                    QStringLiteral("%1 at %2: %3").arg(row.panel).arg(row.pageWidth).arg(panel->width())));
+        }
+    }
+
+    // Placeholder panels of the main window lose caption, tooltip and frame at the first showing.
+    void placeholderPanelsLoseTheirFrames()
+    {
+        auto *filter = m_window->findChild<QFrame *>("Panel_dummy_books_filter");
+        QVERIFY(filter);
+        QCOMPARE(filter->frameShape(), QFrame::NoFrame);
+        QVERIFY(filter->toolTip().isEmpty());
+    }
+
+    // A caption that fits its tile stays still on hover; only a clipped one runs as a ticker.
+    void navigationTickerOnlyForClippedCaptions()
+    {
+        TWUF_ImageLabel *tile = label("WUF_ImageLabel_Nav_BookAdd");
+        const QString caption = tile->LabelCaption();
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(tile, &enter);
+        QVERIFY(!tile->isMarqueeRunning());
+        QApplication::sendEvent(tile, &leave);
+
+        tile->setLabelCaption(QStringLiteral("Ein neues Buch mit sehr langem Namen"));
+        QApplication::sendEvent(tile, &enter);
+        QVERIFY(tile->isMarqueeRunning());
+        QApplication::sendEvent(tile, &leave);
+        QVERIFY(!tile->isMarqueeRunning());
+        tile->setLabelCaption(caption);
+    }
 };
 
 QTEST_MAIN(TestShellNavigation)
