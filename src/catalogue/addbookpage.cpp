@@ -775,6 +775,11 @@ void AddBookPage::resizeEvent(QResizeEvent *event)
 // between its runs.
 void AddBookPage::applyProportions()
 {
+    // The form's own layout knows its minimum height; a height summed over the side-by-side fields
+    // (as the window's start-up pass sets for scroll boxes) would only add an empty scroll range.
+    if (auto *scroll = m_fieldsForm->findChild<QScrollArea *>(QStringLiteral("ScrollBox_addbook"));
+        scroll && scroll->widget())
+        scroll->widget()->setMinimumHeight(0);
     if (m_coverLarge)
         return;
     m_lookupColumn->setFixedWidth(qMax(230, roundHalfEven(0.25 * width())));
@@ -887,10 +892,8 @@ void AddBookPage::Panel_addbook_saveClick()
         focusPreferredLookupField();
         return;
     }
-    // Without a title nothing can be stored; the fields stay as they are and the user is told why.
+    // Without a title nothing is stored and nothing is said; the fields stay for the title to be added.
     if (input.Title.trimmed().isEmpty()) {
-        message(kCaptionAddBook,
-                QStringLiteral("Ohne <b>Buchtitel</b> kann kein<br>Buch gespeichert werden."));
         m_title->setFocus();
         return;
     }
@@ -1115,7 +1118,11 @@ bool AddBookPage::DownloadPicture(const QString &address)
 
 void AddBookPage::Panel_addbook_image_downloadClick()
 {
-    const int row = m_results->Row();
+    downloadCoverOfRow(m_results->Row());
+}
+
+void AddBookPage::downloadCoverOfRow(int row)
+{
     if (row < 1 || row >= m_results->GetRowCount())
         return;
     const QString address = m_results->Cells(8, row).trimmed();
@@ -1452,7 +1459,7 @@ void AddBookPage::resultRowClick(int row)
     clearCover();
     m_imageDownload->hide();
     if (!SetupData.AddBook.CheckBox_Setup_NeverLoadImage) {
-        Panel_addbook_image_downloadClick();
+        downloadCoverOfRow(row);
     } else if (!cells.at(8).isEmpty()) {
         m_imageDownload->show();
         m_imageDownload->setEnabled(true);

@@ -102,6 +102,8 @@ private:
     void resetResultGrid();
     void resetDuplicateGrid();
     void showDuplicates(const QList<TBookDuplicate> &duplicates);
+    // The cover of the given result row, whichever row is current.
+    void downloadCoverOfRow(int row);
     void setCover(const QByteArray &bytes, const QImage &image);
     void clearCover();
     void updateCoverView();

@@ -31,6 +31,7 @@ private slots:
     void addByHandThenDuplicate();
     void lookupByIsbnClickAndSave();
     void lookupEdgeCases();
+    void doubleClickSavesOnceAndClears();
     void hiddenFieldIsStillSearched();
     void coverDownloadStoredOnce();
     void smallAddCommands();
@@ -72,7 +73,8 @@ void TestAddBookPage::init()
     a.SpinEdit_Setup_ISBNApiWWW = 10;
     a.CheckBox_Setup_NeverLoadImage = true;
     a.WUFAutoSizeCheckBox_addbook_wwwlookup = true;
-    a.CheckBox_SearchFilter_google_isbn = a.CheckBox_SearchFilter_google_title = a.CheckBox_SearchFilter_google_author = true;
+    a.CheckBox_SearchFilter_google_isbn = a.CheckBox_SearchFilter_google_title =
+        a.CheckBox_SearchFilter_google_author = true;
     a.CheckBox_addbook_clearfields = false;
     SetupData.General.CheckBox_Setup_LessQuestions = false;
     SetupData.General.CheckBox_Setup_NoQuestions = false;
@@ -147,13 +149,15 @@ void TestAddBookPage::addByHandThenDuplicate()
     QCOMPARE(raw.scalar("SELECT count(*) FROM table_book").toInt(), 1);
     m_page->Panel_updatecancelClick();
 
-    // A title is needed; the fields stay and the user is told.
+    // Without a title nothing is written and nothing is said; the fields stay.
     SetupData.AddBook.CheckBox_addbook_clearfields = true;
-    child<TWUF_WatermarkEdit>("WUF_WatermarkEdit_addbook_title")->clear();
+    child<TWUF_WatermarkEdit>("WUF_WatermarkEdit_addbook_title")->setText("   ");
     DialogSeam::clearRecords();
     m_page->Panel_addbook_saveClick();
-    QCOMPARE(DialogSeam::shownMessages().size(), 1);
+    QCOMPARE(DialogSeam::shownMessages().size(), 0);
+    QVERIFY(!m_page->duplicateStateActive());
     QCOMPARE(child<QComboBox>("DBLookupComboBox_addbook_author")->currentText(), QString("Tolkien"));
+    QCOMPARE(child<TWUF_WatermarkEdit>("WUF_WatermarkEdit_addbook_isbn10")->text(), QString("0-306-40615-2"));
     QCOMPARE(raw.scalar("SELECT count(*) FROM table_book").toInt(), 1);
 
     // Nothing at all: the no-data message.
@@ -180,26 +184,59 @@ void TestAddBookPage::lookupByIsbnClickAndSave()
     QCOMPARE(child<TWUF_WatermarkEdit>("WUF_WatermarkEdit_addbook_title")->text(), QString("Foundation"));
     QCOMPARE(child<QComboBox>("DBLookupComboBox_addbook_author")->currentText(), QString("Asimov"));
     QCOMPARE(child<QComboBox>("DBLookupComboBox_AddBook_Publisher")->currentText(), QString("Voyager"));
-    QCOMPARE(child<TWUF_WatermarkEdit>("WUF_WatermarkEdit_addbook_isbn13")->text(), QString("978-0-00-811749-8"));
+    QCOMPARE(child<TWUF_WatermarkEdit>("WUF_WatermarkEdit_addbook_isbn13")->text(),
+             QString("978-0-00-811749-8"));
     // Never-load-image is on: no download, the button offers it.
     QVERIFY(m_page->coverBytes().isEmpty());
     QVERIFY(!child<QPushButton>("Panel_addbook_image_download")->isHidden());
     RawConnection raw(file());
-    QCOMPARE(raw.scalar("SELECT author_firstname FROM table_author WHERE author_lastname = 'Asimov'").toString(),
-             QString("Isaac"));
+    QCOMPARE(
+        raw.scalar("SELECT author_firstname FROM table_author WHERE author_lastname = 'Asimov'").toString(),
+        QString("Isaac"));
 
     // A second click reuses the author row; double-click saves.
     m_page->resultRowClick(1);
     QCOMPARE(raw.scalar("SELECT count(*) FROM table_author").toInt(), 1);
     m_page->resultRowDoubleClick(1);
     QCOMPARE(raw.scalar("SELECT count(*) FROM table_book").toInt(), 1);
-    QCOMPARE(raw.scalar("SELECT a.author_firstname FROM table_book b JOIN table_author a ON a.id = b.book_author")
-                 .toString(),
-             QString("Isaac"));
+    QCOMPARE(
+        raw.scalar("SELECT a.author_firstname FROM table_book b JOIN table_author a ON a.id = b.book_author")
+            .toString(),
+        QString("Isaac"));
     QCOMPARE(raw.scalar("SELECT book_isbn13 FROM table_book").toString(), QString("9780008117498"));
     // The header row and a blank row do nothing.
     m_page->resultRowDoubleClick(0);
     QCOMPARE(raw.scalar("SELECT count(*) FROM table_book").toInt(), 1);
+}
+
+void TestAddBookPage::doubleClickSavesOnceAndClears()
+{
+    // A real double-click: the click before it fills the fields, the double-click saves, and the
+    // page emptied by the save must not be filled again by the button's last release.
+    SetupData.AddBook.CheckBox_addbook_clearfields = true;
+    SetupData.AddBook.CheckBox_Setup_NeverLoadImage = false;
+    m_service->addVolumes("intitle:Kochbuch", FakeBookService::generatedVolumes(3));
+    child<TWUF_WatermarkEdit>("WUF_WatermarkEdit_addbook_wwwlookup_title")->setText("Kochbuch");
+    QVERIFY(runLookup());
+    auto *grid = child<TWUF_StringGrid>("WUF_StringGrid_addbook");
+    QCOMPARE(grid->GetRowCount(), 4);
+    // The cover comes from the clicked row, not from the row that was current before.
+    QStringList cells(13);
+    cells[0] = "Mit Bild";
+    cells[8] = m_service->origin() + "images/cover.png";
+    grid->setRows(3, cells);
+    grid->setRow(1);
+    m_page->resultRowClick(3);
+    QCOMPARE(m_page->coverBytes(), FakeBookService::pngPicture());
+
+    const QPoint at = grid->CellRect(0, 2).center() - grid->viewport()->pos();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::qWait(50);
+    RawConnection raw(file());
+    QCOMPARE(raw.column("SELECT book_name FROM table_book"), QVariantList{QString("Buch 2")});
+    QVERIFY(child<TWUF_WatermarkEdit>("WUF_WatermarkEdit_addbook_title")->text().isEmpty());
+    QVERIFY(child<QComboBox>("DBLookupComboBox_addbook_author")->currentText().isEmpty());
 }
 
 void TestAddBookPage::lookupEdgeCases()
@@ -230,7 +267,8 @@ void TestAddBookPage::lookupEdgeCases()
     DialogSeam::clearRecords();
     QVERIFY(runLookup());
     QVERIFY(!m_page->lookupRunning());
-    QCOMPARE(DialogSeam::shownMessages().value(0).message, QString("Ohne Suchparameter kann<br>nichts gefunden werden."));
+    QCOMPARE(DialogSeam::shownMessages().value(0).message,
+             QString("Ohne Suchparameter kann<br>nichts gefunden werden."));
 
     // Enter in a search field starts, Escape empties the page.
     auto *general = child<TWUF_WatermarkEdit>("WUF_WatermarkEdit_addbook_wwwlookup");
@@ -292,7 +330,8 @@ void TestAddBookPage::coverDownloadStoredOnce()
         QCOMPARE(m_page->coverBytes(), FakeBookService::pngPicture());
         QVERIFY(download->isHidden());
         QVERIFY(remove->isEnabled());
-        QCOMPARE(child<QPushButton>("Panel_addbook_image_addedit")->text(), GetLangString("Panel_addbook_image_edit"));
+        QCOMPARE(child<QPushButton>("Panel_addbook_image_addedit")->text(),
+                 GetLangString("Panel_addbook_image_edit"));
         m_page->Panel_addbook_saveClick();
     }
     RawConnection raw(file());
@@ -326,8 +365,10 @@ void TestAddBookPage::smallAddCommands()
         const char *list;
     };
     const Case cases[] = {
-        {&AddBookPage::Panel_addbook_addauthor_dbClick, "table_author", "author_lastname", "DBLookupComboBox_addbook_author"},
-        {&AddBookPage::Panel_addbook_addregal_dbClick, "table_regal", "regal_name", "DBLookupComboBox_addbook_regal"},
+        {&AddBookPage::Panel_addbook_addauthor_dbClick, "table_author", "author_lastname",
+         "DBLookupComboBox_addbook_author"},
+        {&AddBookPage::Panel_addbook_addregal_dbClick, "table_regal", "regal_name",
+         "DBLookupComboBox_addbook_regal"},
         {&AddBookPage::Panel_addbook_addregalfach_dbClick, "table_regalfach", "regalfach_name",
          "DBLookupComboBox_addbook_regalfach"},
     };
@@ -342,7 +383,8 @@ void TestAddBookPage::smallAddCommands()
         (m_page->*c.command)(); // blank: nothing
         DialogSeam::setNextTextAnswer(QString(), false);
         (m_page->*c.command)(); // cancelled: message
-        QCOMPARE(raw.column(QString("SELECT %1 FROM %2").arg(c.column, c.table)), QVariantList{QString("Neu")});
+        QCOMPARE(raw.column(QString("SELECT %1 FROM %2").arg(c.column, c.table)),
+                 QVariantList{QString("Neu")});
         QCOMPARE(DialogSeam::shownMessages().size(), 2);
         QVERIFY(child<QComboBox>(c.list)->findText("Neu") >= 0);
     }
