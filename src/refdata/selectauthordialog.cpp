@@ -41,7 +41,7 @@ TForm_SelectAuthor::TForm_SelectAuthor(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form_SelectAuthor"));
     setModal(true);
-    resize(760, 420);
+    resize(900, 420);
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -197,8 +197,11 @@ void TForm_SelectAuthor::Prepare_StringGrid()
     m_grid->setColCount(int(authors.FieldNames.size()));
     for (int col = 0; col < authors.FieldNames_Caption.size(); ++col) {
         m_grid->setCells(col, 0, GetLangString(authors.FieldNames_Caption.at(col)));
+        // Narrower than on the authors page, so all eight columns fit without scrolling; the last
+        // one stretches over what is left.
         if (col < authors.FieldNames_Caption_Width.size())
-            m_grid->setColWidths(col, col == 0 ? 45 : qMax(120, authors.FieldNames_Caption_Width.at(col)));
+            m_grid->setColWidths(col,
+                                 col == 0 ? 45 : qBound(100, authors.FieldNames_Caption_Width.at(col), 120));
     }
 }
 
