@@ -48,17 +48,23 @@ int main(int argc, char *argv[])
 
     // The frame's first showing opens the catalogue named in the settings: the test catalogue.
     SetupData.MainForm.aDBPath = QDir(app.arguments().at(1)).absolutePath() + QLatin1Char('/');
+    // The window's own books page: a second page would share the control names, and reading the
+    // settings from the window would pick up the other page's unticked filter boxes.
     StartupRunning = true;
     TForm1 form;
-    auto *page = static_cast<BooksPage *>(createBooksPage(&form));
-    form.pageControl()->removeTab(0);
-    form.pageControl()->insertTab(0, page, QStringLiteral("00-Bücher"));
+    auto *page = qobject_cast<BooksPage *>(form.page(QStringLiteral("TabSheet_books")));
+    if (!page) {
+        err << "the main window has no books page" << Qt::endl;
+        return 1;
+    }
     form.pageControl()->setCurrentIndex(0);
-    page->formCreate();
-    page->bindTables();
-    page->SetGridCaptions();
     form.resize(1280, 800);
     form.show();
+    QApplication::processEvents();
+    if (MyABS_Tables.atable_construct[KT_Books].Table->allCount() == 0) {
+        err << "the window did not open the test catalogue" << Qt::endl;
+        return 1;
+    }
     StartupRunning = false;
 
     for (const char *name : {"CheckBox_books_filter_name", "CheckBox_books_filter_author",

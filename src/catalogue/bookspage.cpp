@@ -18,7 +18,9 @@
 #include "ui/twuf_htmllabel.h"
 #include "ui/twuf_imagelabel.h"
 #include "ui/twuf_watermarkedit.h"
+#include "ui/textutils.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -87,6 +89,27 @@ const char *const kFilterOptionNames[] = {"CheckBox_books_filter_bigsmall", "Che
 
 } // namespace
 
+QString BookCounterText(const QString &caption, int recNo, int count, bool filtered)
+{
+    // One arg() call: a caption that holds a percent sign and a digit stays as it is.
+    const QString format = filtered ? QStringLiteral("%1: <b>%2</b> [<c>$0000ff</c>%3<c>$000000</c>]")
+                                    : QStringLiteral("%1: <b>%2</b> [%3]");
+    return format.arg(caption, QString::number(recNo), QString::number(count));
+}
+
+int GridCellTextX(int alignment, const QRect &cell, int textWidth)
+{
+    switch (alignment) {
+    case 1:
+        return cell.left() + (cell.width() - textWidth) / 2;
+    case 2:
+        // The cell ends at left + width; QRect::right() is one pixel short of that.
+        return cell.left() + cell.width() - textWidth - 3;
+    default:
+        return cell.left() + 2;
+    }
+}
+
 void TBookGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const
 {
@@ -125,17 +148,7 @@ void TBookGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     const QString text = plain.text;
     const int textWidth = metrics.horizontalAdvance(text);
     const QRect rect = option.rect;
-    int x = rect.left() + 2;
-    switch (look.*(style->alignment)) {
-    case 1:
-        x = rect.left() + (rect.width() - textWidth) / 2;
-        break;
-    case 2:
-        x = rect.right() - textWidth - 3;
-        break;
-    default:
-        break;
-    }
+    const int x = GridCellTextX(look.*(style->alignment), rect, textWidth);
     painter->save();
     painter->setClipRect(rect);
     painter->setFont(font);
@@ -169,11 +182,19 @@ QSize TBookGridIndicator::sizeHint() const
 
 void TBookGridIndicator::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
 {
+    if (!SetupData.FontColor.CheckBox_Setup_DrawColor) {
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        if (logicalIndex != m_current)
+            return;
+    }
     painter->save();
-    painter->fillRect(rect, kavuColor(kTitleColour));
-    painter->setPen(QColor(0xD5, 0xDB, 0xD6));
-    painter->drawLine(rect.topRight(), rect.bottomRight());
-    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    if (SetupData.FontColor.CheckBox_Setup_DrawColor)
+        painter->fillRect(rect, kavuColor(kTitleColour));
+    if (SetupData.FontColor.CheckBox_Setup_DrawColor) {
+        painter->setPen(QColor(0xD5, 0xDB, 0xD6));
+        painter->drawLine(rect.topRight(), rect.bottomRight());
+        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    }
     if (logicalIndex == m_current) {
         painter->setRenderHint(QPainter::Antialiasing);
         const QPointF c = QRectF(rect).center();
@@ -252,7 +273,11 @@ BooksPage::BooksPage(TForm1 *form) : TKavuPage(QStringLiteral("TabSheet_books"),
             m_detail->LayoutDetailPanel();
             m_detail->BuildDetailLines();
         });
-        connect(form, &TForm1::bookFilterRequested, this, &BooksPage::ApplyBookFilter);
+        connect(form, &TForm1::bookFilterRequested, this, [this] {
+            // The panel follows its stored switch from the start, not only after the first click.
+            showFilterPanel(SetupData.MainForm.CheckBox_Nav_Filter_Show);
+            ApplyBookFilter();
+        });
     }
 }
 
@@ -263,52 +288,82 @@ void BooksPage::buildFilterPanel(QWidget *parent)
     m_filterPanel->setFrameShape(QFrame::StyledPanel);
     m_filterPanel->hide();
     auto *layout = new QHBoxLayout(m_filterPanel);
-    layout->setContentsMargins(10, 6, 10, 6);
-    layout->setSpacing(14);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setSpacing(16);
 
+    // The description keeps its own line breaks; it reads as a quiet hint beside the controls.
     auto *description = new TWUF_HTMLLabel(m_filterPanel);
     description->setObjectName(QStringLiteral("WUF_HTMLLabel_books_filter_description"));
     description->setTextAlignment(TWUF_HTMLLabel::taLeft);
+    description->setTextvAlignment(TWUF_HTMLLabel::tvaMiddle);
     description->setHTMLText(QString());
-    description->setFont(m_filterPanel->font());
-    description->setMinimumWidth(300);
-    layout->addWidget(description);
+    description->setFont(QApplication::font());
+    description->setFontColor(QColor(0x4A, 0x55, 0x60));
+    description->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    layout->addWidget(description, 0, Qt::AlignVCenter);
+
+    auto *divider = new QFrame(m_filterPanel);
+    divider->setFrameShape(QFrame::VLine);
+    divider->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(divider);
 
     auto *right = new QWidget(m_filterPanel);
-    auto *grid = new QGridLayout(right);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(4);
+    auto *column = new QVBoxLayout(right);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
 
+    auto *top = new QHBoxLayout;
+    top->setSpacing(12);
     m_filterEdit = new TWUF_WatermarkEdit(right);
     m_filterEdit->setObjectName(QStringLiteral("WUF_WatermarkEdit_books_filter"));
+    m_filterEdit->setWatermark(QStringLiteral("..."));
     m_filterEdit->setClearButtonEnabled(true);
-    m_filterEdit->setMinimumWidth(220);
-    grid->addWidget(m_filterEdit, 0, 0);
+    m_filterEdit->setMinimumWidth(180);
+    top->addWidget(m_filterEdit, 1);
     connect(m_filterEdit, &QLineEdit::textChanged, this, &BooksPage::WUF_WatermarkEdit_books_filterChange);
-
     auto *enabled = new TWUF_AutoSizeCheckBox(right);
     enabled->setObjectName(QStringLiteral("CheckBox_books_Filter_Enabled"));
-    grid->addWidget(enabled, 0, 1);
+    top->addWidget(enabled);
     connect(enabled, &QCheckBox::clicked, this, &BooksPage::CheckBox_books_filter_Click);
+    column->addLayout(top);
 
-    auto *options = new QWidget(right);
-    auto *optionLayout = new QHBoxLayout(options);
-    optionLayout->setContentsMargins(0, 0, 0, 0);
-    optionLayout->setSpacing(10);
-    // Field options first, then how the text is compared.
-    for (const char *name : {"CheckBox_books_filter_name", "CheckBox_books_filter_author",
-                             "CheckBox_books_filter_publisher", "CheckBox_books_filter_borrow",
-                             "CheckBox_books_filter_bigsmall", "CheckBox_books_filter_wholeword"}) {
-        auto *box = new TWUF_AutoSizeCheckBox(options);
-        box->setObjectName(QString::fromLatin1(name));
-        optionLayout->addWidget(box);
-        connect(box, &QCheckBox::clicked, this, &BooksPage::CheckBox_books_filter_Click);
+    // Which data is searched on one line, how the text is compared on the next.
+    const QList<QList<const char *>> rows = {
+        {"CheckBox_books_filter_name", "CheckBox_books_filter_author", "CheckBox_books_filter_publisher",
+         "CheckBox_books_filter_borrow"},
+        {"CheckBox_books_filter_bigsmall", "CheckBox_books_filter_wholeword"}};
+    for (const QList<const char *> &names : rows) {
+        auto *options = new QWidget(right);
+        auto *optionLayout = new QHBoxLayout(options);
+        optionLayout->setContentsMargins(0, 0, 0, 0);
+        optionLayout->setSpacing(16);
+        for (const char *name : names) {
+            auto *box = new TWUF_AutoSizeCheckBox(options);
+            box->setObjectName(QString::fromLatin1(name));
+            optionLayout->addWidget(box);
+            connect(box, &QCheckBox::clicked, this, &BooksPage::CheckBox_books_filter_Click);
+            m_filterBoxes << box;
+        }
+        optionLayout->addStretch(1);
+        options->installEventFilter(this);
+        column->addWidget(options);
     }
-    optionLayout->addStretch(1);
-    grid->addWidget(options, 1, 0, 1, 2);
-    grid->setColumnStretch(0, 1);
-    layout->addWidget(right, 1);
+    layout->addWidget(right, 1, Qt::AlignVCenter);
+}
+
+void BooksPage::fitFilterBoxes()
+{
+    // The window fixes these boxes to their caption's width once; a caption set later (built-in
+    // texts, another language) would be cut, so the width follows the caption.
+    const int markWidth = style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                          style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+    for (QCheckBox *box : std::as_const(m_filterBoxes)) {
+        if (box->minimumWidth() != box->maximumWidth())
+            continue;
+        const int wanted = markWidth + TextWidthFor(box->text(), box->font()) + 5;
+        if (box->minimumWidth() != wanted)
+            box->setFixedWidth(wanted);
+    }
 }
 
 void BooksPage::buildGrid(QWidget *parent)
@@ -551,16 +606,24 @@ void BooksPage::Nav_FilterClick(QObject *sender)
     }
     setupVCLGet(SetupData, win);
     const bool on = SetupData.MainForm.CheckBox_Nav_Filter_Show;
-    m_filterPanel->setVisible(on);
-    if (label) {
-        if (on)
-            label->ToggleToHover();
-        else if (!label->underMouse())
-            label->ToggleToLeave();
-    }
+    showFilterPanel(on);
     if (on && sender)
         m_filterEdit->setFocus();
     ApplyBookFilter();
+}
+
+void BooksPage::showFilterPanel(bool on)
+{
+    if (on)
+        fitFilterBoxes();
+    m_filterPanel->setVisible(on);
+    auto *label = window()->findChild<TWUF_ImageLabel *>(QStringLiteral("WUF_ImageLabel_Nav_Filter_Show"));
+    if (!label)
+        return;
+    if (on)
+        label->ToggleToHover();
+    else if (!label->underMouse())
+        label->ToggleToLeave();
 }
 
 void BooksPage::MenuItem_nav_books_filter_Click(QAction *item)
@@ -626,14 +689,12 @@ void BooksPage::ABSTable_AfterScroll_KavuData()
     if (n != -1) {
         if (editLabel)
             editLabel->setEnabled(true);
-        const QString format = table->isFiltered()
-                                   ? QStringLiteral("%1: <b>%2</b> [<c>$0000ff</c>%3<c>$000000</c>]")
-                                   : QStringLiteral("%1: <b>%2</b> [%3]");
-        bar->counter()->setHTMLText(format.arg(caption).arg(n).arg(c));
+        bar->counter()->setHTMLText(BookCounterText(caption, n, c, table->isFiltered()));
     } else {
         if (editLabel)
             editLabel->setEnabled(false);
-        bar->counter()->setHTMLText(QStringLiteral("%1: <b>%2</b> [%3]").arg(caption).arg(0).arg(0));
+        // A filter that hides every book still shows its red count, so the empty list is explained.
+        bar->counter()->setHTMLText(BookCounterText(caption, 0, 0, table && table->isFiltered()));
     }
 
     const bool hoverNavigation = SetupData.General.CheckBox_Setup_HoverNavigation;
@@ -744,6 +805,9 @@ bool BooksPage::DeleteBook()
 
 bool BooksPage::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) && watched->parent() &&
+        watched->parent()->parent() == m_filterPanel)
+        fitFilterBoxes();
     if (watched == m_grid->viewport()) {
         const QEvent::Type type = event->type();
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||

@@ -8,6 +8,7 @@
 class BookTableModel;
 class KavuTable;
 class QAction;
+class QCheckBox;
 class QFrame;
 class QMenu;
 class QTableView;
@@ -15,6 +16,11 @@ class QTimer;
 class TDetailPanel;
 class TWUF_HTMLLabel;
 class TWUF_WatermarkEdit;
+
+// Counter text of the book list: position and row count, the count in red while filtered.
+QString BookCounterText(const QString &caption, int recNo, int count, bool filtered);
+// Where a styled cell's text starts for an alignment (0 left, 1 centre, 2 right).
+int GridCellTextX(int alignment, const QRect &cell, int textWidth);
 
 // Paints the book grid's cells with the column fonts, alignments and the two row colours.
 class TBookGridDelegate : public QStyledItemDelegate
@@ -90,6 +96,8 @@ private:
     void syncGridToTable();
     void gridCurrentChanged(const QModelIndex &current);
     void filterTextSettled();
+    void showFilterPanel(bool on);
+    void fitFilterBoxes();
     KavuTable *books() const;
 
     QFrame *m_main = nullptr;
@@ -102,6 +110,7 @@ private:
     QMenu *m_gridMenu = nullptr;
     QMenu *m_filterMenu = nullptr;
     QTimer *m_filterDelay = nullptr;
+    QList<QCheckBox *> m_filterBoxes;
     KavuTable *m_boundBooks = nullptr;
     bool m_syncing = false;
 };

@@ -225,12 +225,15 @@ TDetailBuild BuildDetailLineData(const TDetailSources &sources, const TSetupData
             value = QStringLiteral("%1 [%2]").arg(yes, link.toString());
             const qint64 id = link.toLongLong();
             if (sources.covers && sources.covers->indexOfId(id) >= 0) {
+                // Decimal separator of the user's format, but no thousands separator.
+                QLocale number = locale;
+                number.setNumberOptions(number.numberOptions() | QLocale::OmitGroupSeparator);
                 build.coverFound = true;
                 build.coverId = id;
                 build.coverBytes = sources.covers->fetchValue(id, 1).toByteArray();
                 build.coverDigest = sources.covers->textById(id, 2);
                 value += QStringLiteral(", Größe: %1 KB")
-                             .arg(locale.toString(build.coverBytes.size() / 1024.0, 'f', 2));
+                             .arg(number.toString(build.coverBytes.size() / 1024.0, 'f', 2));
             }
             break;
         }

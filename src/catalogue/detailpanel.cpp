@@ -189,7 +189,9 @@ void TDetailLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         return;
     const TSetupData_Detail &detail = SetupData.Detail;
     const QRect rect = option.rect;
-    const int clientWidth = option.widget ? option.widget->width() : rect.width();
+    // The list's client area: without its frame and scroll bar.
+    const auto *view = qobject_cast<const QAbstractScrollArea *>(option.widget);
+    const int clientWidth = view ? view->viewport()->width() : rect.width();
 
     painter->save();
     QColor fill = kavuColor(kListBackground);
@@ -204,7 +206,8 @@ void TDetailLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         painter->fillRect(rect, DetailSelectionColor(labelColour, valueColour));
         const int inset = qRound(clientWidth * 0.025);
         painter->setPen(QPen(Qt::red, 1, Qt::DotLine));
-        painter->drawLine(inset, rect.bottom() - 1, clientWidth - inset, rect.bottom() - 1);
+        // One pixel above the line's bottom edge, which lies just past rect.bottom().
+        painter->drawLine(inset, rect.bottom(), clientWidth - inset, rect.bottom());
     }
 
     const QFont font = entry.fTextFont.toQFont();
@@ -393,7 +396,7 @@ void TDetailPanel::BuildDetailLines()
         m_memo->clear();
     showCover(m_build);
     ShowRating(m_build.rating);
-    m_ratingPanel->setVisible(SetupData.Detail.CheckBox_Setup_ShowDetailRating && !m_largeCover);
+    m_ratingPanel->setVisible(SetupData.Detail.CheckBox_Setup_ShowDetailRating);
 }
 
 void TDetailPanel::showCover(const TDetailBuild &build)
@@ -566,7 +569,6 @@ void TDetailPanel::setLargeCover(bool large)
         m_list->hide();
         m_memo->hide();
         m_buttonBar->hide();
-        m_ratingPanel->hide();
         m_placeholder->hide();
         setMinimumWidth(0);
         setMaximumWidth(QWIDGETSIZE_MAX);
@@ -584,7 +586,6 @@ void TDetailPanel::setLargeCover(bool large)
         m_list->setVisible(d.CheckBox_Setup_ShowDetailText);
         m_memo->setVisible(d.CheckBox_Setup_ShowDetailMemo);
         m_buttonBar->setVisible(d.CheckBox_Setup_ShowDetailImage);
-        m_ratingPanel->setVisible(d.CheckBox_Setup_ShowDetailRating);
     }
     emit largeCoverChanged(large);
     hookResizeTimer();

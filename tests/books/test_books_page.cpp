@@ -19,6 +19,7 @@
 #include <QAbstractItemModelTester>
 #include <QBuffer>
 #include <QPainter>
+#include <QScrollBar>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QHeaderView>
@@ -74,6 +75,14 @@ private slots:
     void hiddenLineStaysInCopiedText();
     void ratingHoverAndClick();
     void coverButtons();
+    void gridCellTextX_data();
+    void gridCellTextX();
+    void counterText();
+    void filterPanelAtStartAndCaptions();
+    void indicatorKeepsStandardLookWithoutColours();
+    void detailLinePaintingUsesClientArea();
+    void coverSizeWithoutThousandsSeparator();
+    void largeCoverToggle();
     void deleteBook_data();
     void deleteBook();
     void screenshot();
@@ -221,7 +230,8 @@ void TestBooksPage::filter()
         QVERIFY(!table(KT_Books)->isFiltered());
         QCOMPARE(counter(), QStringLiteral("Datensatz: <b>1</b> [5]"));
     } else if (expected.isEmpty()) {
-        QCOMPARE(counter(), QStringLiteral("Datensatz: <b>0</b> [0]"));
+        // The red count explains the empty list.
+        QCOMPARE(counter(), QStringLiteral("Datensatz: <b>0</b> [<c>$0000ff</c>0<c>$000000</c>]"));
     } else {
         QCOMPARE(counter(),
                  QStringLiteral("Datensatz: <b>1</b> [<c>$0000ff</c>%1<c>$000000</c>]").arg(expected.size()));
@@ -422,6 +432,166 @@ void TestBooksPage::coverButtons()
     QVERIFY(books->value(BC_book_thumbnail).isNull());
     QVERIFY(!add->isHidden() && remove->isHidden());
     TDetailPanel::setPictureFileChooser([](QWidget *) { return QString(); });
+}
+
+void TestBooksPage::gridCellTextX_data()
+{
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("expected");
+    // Cell at x 10, 100 wide (its right edge at 110), text 30 wide.
+    QTest::newRow("left") << 0 << 12;
+    QTest::newRow("centre") << 1 << 45;
+    QTest::newRow("right") << 2 << 77;
+}
+
+void TestBooksPage::gridCellTextX()
+{
+    QFETCH(int, alignment);
+    QFETCH(int, expected);
+    QCOMPARE(GridCellTextX(alignment, QRect(10, 4, 100, 20), 30), expected);
+}
+
+void TestBooksPage::counterText()
+{
+    QCOMPARE(BookCounterText(QStringLiteral("Satz"), 3, 9, false), QStringLiteral("Satz: <b>3</b> [9]"));
+    QCOMPARE(BookCounterText(QStringLiteral("Satz"), 3, 9, true),
+             QStringLiteral("Satz: <b>3</b> [<c>$0000ff</c>9<c>$000000</c>]"));
+    // A caption from a language file is taken as it stands, placeholders included.
+    QCOMPARE(BookCounterText(QStringLiteral("100%2"), 1, 2, false), QStringLiteral("100%2: <b>1</b> [2]"));
+}
+
+void TestBooksPage::filterPanelAtStartAndCaptions()
+{
+    // The end of start-up shows the panel when its stored switch is on.
+    SetupData.MainForm.CheckBox_Nav_Filter_Show = true;
+    emit m_form->bookFilterRequested();
+    QVERIFY(!m_page->filterPanel()->isHidden());
+    SetupData.MainForm.CheckBox_Nav_Filter_Show = false;
+    emit m_form->bookFilterRequested();
+    QVERIFY(m_page->filterPanel()->isHidden());
+
+    // Captions set after the window sized the boxes are not cut.
+    m_form->resize(1280, 800);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    SetupData.MainForm.CheckBox_Nav_Filter_Show = true;
+    emit m_form->bookFilterRequested();
+    applyCaptionRows(m_page, m_page->captionRows());
+    QCOMPARE(m_page->filterEdit()->watermark(), QStringLiteral("Filterwort eingeben .."));
+    const int mark = m_page->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                     m_page->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+    for (const char *name : {"CheckBox_books_filter_bigsmall", "CheckBox_books_filter_wholeword",
+                             "CheckBox_books_filter_name", "CheckBox_books_filter_publisher",
+                             "CheckBox_books_filter_borrow", "CheckBox_books_filter_author"}) {
+        auto *box = m_page->findChild<QCheckBox *>(QString::fromLatin1(name));
+        QVERIFY(!box->text().isEmpty());
+        QTRY_VERIFY2(box->width() >= mark + box->fontMetrics().horizontalAdvance(box->text()), name);
+    }
+    SetupData.MainForm.CheckBox_Nav_Filter_Show = false;
+}
+
+void TestBooksPage::indicatorKeepsStandardLookWithoutColours()
+{
+    m_form->resize(1280, 800);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    QHeaderView *indicator = m_page->grid()->verticalHeader();
+    const QPoint inRow(indicator->width() / 3, indicator->sectionViewportPosition(2) + 3);
+    const QColor title(0xFA, 0xFD, 0xF5);
+    QCOMPARE(indicator->grab().toImage().pixelColor(inRow), title);
+    SetupData.FontColor.CheckBox_Setup_DrawColor = false;
+    QVERIFY(indicator->grab().toImage().pixelColor(inRow) != title);
+    SetupData.FontColor.CheckBox_Setup_DrawColor = true;
+}
+
+void TestBooksPage::detailLinePaintingUsesClientArea()
+{
+    m_form->resize(1280, 800);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    // After the first showing, which reads the settings.
+    SetupData.Detail.CheckBox_Setup_Details_Font = true;
+    SetupData.Detail.ComboBox_Setup_Alignment_Detail_ID = 2;
+    TDetailPanel *detail = m_page->detailPanel();
+    detail->applyDrawingStyle();
+    detail->BuildDetailLines();
+    m_form->applyProportionalLayout();
+    QTRY_COMPARE(detail->width(), 358);
+    // Short enough for a scroll bar, which the right-aligned line must not run under.
+    QListWidget *list = detail->list();
+    list->setFixedHeight(3 * TDetailLineDelegate::lineHeight(0));
+    list->setCurrentRow(1);
+    QTest::qWait(50);
+    QTRY_VERIFY(list->verticalScrollBar()->isVisible());
+    const QImage image = list->viewport()->grab().toImage();
+    const QColor background = image.pixelColor(image.width() - 1, 2);
+    const QRect first = list->visualItemRect(list->item(0));
+    int rightmost = -1;
+    for (int y = first.top(); y <= first.bottom(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != background)
+                rightmost = qMax(rightmost, x);
+    QVERIFY2(rightmost > image.width() - 12 && rightmost < image.width() - 1,
+             qPrintable(QString::number(rightmost)));
+
+    // The selected line's dotted red line lies on its last pixel row.
+    const QRect second = list->visualItemRect(list->item(1));
+    int red = 0;
+    for (int x = 0; x < image.width(); ++x)
+        if (image.pixelColor(x, second.bottom()) == QColor(Qt::red))
+            ++red;
+    QVERIFY2(red > 10, qPrintable(QStringLiteral("%1 red pixels at %2; row %3-%4 selected %5")
+                                      .arg(red)
+                                      .arg(second.bottom())
+                                      .arg(second.top())
+                                      .arg(second.bottom())
+                                      .arg(list->item(1)->isSelected())));
+    SetupData.Detail.ComboBox_Setup_Alignment_Detail_ID = 0;
+    SetupData.Detail.CheckBox_Setup_Details_Font = false;
+}
+
+void TestBooksPage::coverSizeWithoutThousandsSeparator()
+{
+    KavuTable *books = table(KT_Books);
+    const qint64 cover =
+        addRow(KT_Covers, {{"thumbnail_picture", QByteArray(1536000, 'x')}, {"thumbnail_sha512", "abc"}});
+    QVERIFY(cover > 0);
+    QVERIFY(books->moveToId(m_ids["Dune"]));
+    QVERIFY(books->edit());
+    books->setValue(BC_book_thumbnail, cover);
+    QVERIFY(books->post());
+    const TDetailBuild build = BuildDetailLineData(DetailSourcesFromRegistry(), SetupData.Detail,
+                                                   QLocale(QLocale::German, QLocale::Germany));
+    QVERIFY2(build.lines.at(11).endsWith(QStringLiteral(": Ja [%1], Größe: 1500,00 KB").arg(cover)),
+             qPrintable(build.lines.at(11)));
+}
+
+void TestBooksPage::largeCoverToggle()
+{
+    m_form->resize(1280, 800);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    TDetailPanel *detail = m_page->detailPanel();
+    QWidget *gridArea = m_page->findChild<QWidget *>(QStringLiteral("Panel_dummy_books_main"));
+    auto part = [detail](const char *name) {
+        return detail->findChild<QWidget *>(QString::fromLatin1(name));
+    };
+    detail->DBImage_KavuData_DetailClick();
+    QVERIFY(detail->isLargeCover());
+    QVERIFY(gridArea->isHidden());
+    for (const char *name : {"ListBox_books_detail", "DBMemo1", "Panel_SubHolder_Image_AddEditRemove"})
+        QVERIFY2(part(name)->isHidden(), name);
+    QVERIFY(!part("Panel_SubHolder_Rating")->isHidden()); // the stars stay usable
+    QTRY_VERIFY(detail->width() > 358);
+
+    detail->DBImage_KavuData_DetailClick();
+    QVERIFY(!detail->isLargeCover());
+    QVERIFY(!gridArea->isHidden());
+    QCOMPARE(detail->maximumWidth(), 358);
+    QCOMPARE(part("DBImage_KavuData_Detail")->maximumHeight(), 225);
+    for (const char *name : {"ListBox_books_detail", "DBMemo1", "Panel_SubHolder_Image_AddEditRemove"})
+        QVERIFY2(!part(name)->isHidden(), name);
+    QTRY_VERIFY(m_page->grid()->hasFocus());
 }
 
 void TestBooksPage::deleteBook_data()
