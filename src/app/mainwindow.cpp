@@ -8,6 +8,7 @@
 #include "app/settingsbinding.h"
 #include "app/shellcaptions.h"
 #include "db/database.h"
+#include "db/kavutable.h"
 #include "help/devtools.h"
 #include "help/helppage.h"
 #include "help/icons.h"
@@ -620,6 +621,10 @@ void TForm1::Nav_Main_Click(QObject *sender)
         highlightBooks();
         emit retrieveCurrentBookRequested();
         label->setEnabled(true);
+        // A book that came back is no longer lent: let the book list set the return label again,
+        // so it does not stay active for a book that cannot be returned.
+        if (KavuTable *books = MyABS_Tables.atable_construct[KT_Books].Table; books && books->isOpen())
+            emit books->afterScroll();
     } else if (name == QLatin1String("WUF_ImageLabel_Nav_Print")) {
         highlightBooks();
         emit printBookListRequested();
@@ -633,6 +638,10 @@ void TForm1::Nav_Main_Click(QObject *sender)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    // Tool tips of every window follow the tool tip option; the texts themselves stay in place so a
+    // language file's hints survive switching the option.
+    if (event->type() == QEvent::ToolTip && !SetupData.General.CheckBox_Setup_MauszeigerTipps)
+        return true;
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {

@@ -241,15 +241,8 @@ void TForm_About::applyTexts()
 
 void TForm_About::showEvent(QShowEvent *event)
 {
+    // Tool tips follow the program's tool tip option through the main window's event filter.
     applyTexts();
-    // Tool tips follow the program's tool tip option.
-    const bool tips = SetupData.General.CheckBox_Setup_MauszeigerTipps;
-    for (const TCaptionRow &row : captionRows()) {
-        if (row.property != QLatin1String("Hint"))
-            continue;
-        if (auto *w = findChild<QWidget *>(row.component))
-            w->setToolTip(tips ? row.text : QString());
-    }
     m_pages->setCurrentIndex(0);
     DressDialogControls(this);
     SetPropertyWhere("QToolButton", QStringLiteral("SpeedButton"), QStringLiteral("cursor"), this,

@@ -129,15 +129,16 @@ void UpdateScrollRange(QScrollArea *box, bool toTop)
         return;
     QWidget *content = box->widget();
     int total = 0;
-    const auto children = content->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget *child : children) {
-        const QMargins margins = child->contentsMargins();
-        total += child->height() + margins.top() + margins.bottom();
-    }
     if (QLayout *layout = content->layout()) {
-        const QMargins margins = layout->contentsMargins();
-        total +=
-            margins.top() + margins.bottom() + qMax(0, layout->spacing()) * qMax(0, int(children.size()) - 1);
+        // A layout knows how its children stand (side by side, in a grid); adding up every child's
+        // height would ask for far more room than the page needs.
+        total = layout->minimumSize().height();
+    } else {
+        const auto children = content->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget *child : children) {
+            const QMargins margins = child->contentsMargins();
+            total += child->height() + margins.top() + margins.bottom();
+        }
     }
     content->setMinimumHeight(total);
     if (!box->widgetResizable())

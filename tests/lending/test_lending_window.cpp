@@ -181,9 +181,9 @@ private slots:
             QCOMPARE(shownMessages(),
                      QStringList{QStringLiteral("Buch ist wieder da|Das Buch wurde wieder zurückgegeben")});
             QVERIFY(!detailText().contains(QStringLiteral("Anna Muster")));
-            // The navigation state followed: the return label's caption is plain again. (The main
-            // window enables the clicked label afterwards, whatever the book's state.)
+            // The navigation state followed: the return label is plain and disabled again.
             QVERIFY(!navLabel("WUF_ImageLabel_Nav_Retrieve")->SubLabel()->font().bold());
+            QVERIFY(!navLabel("WUF_ImageLabel_Nav_Retrieve")->isEnabled());
 
             // Edit: the page shows the current book; saving updates the list and the detail panel.
             clickNav("WUF_ImageLabel_Nav_BookEdit");

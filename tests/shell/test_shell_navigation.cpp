@@ -131,7 +131,8 @@ private slots:
         QCOMPARE(label("WUF_ImageLabel_Nav_Book")->isEnabled(), booksEnabled);
         QCOMPARE(label("WUF_ImageLabel_Nav_Book")->lockHover(), booksLocked);
         QCOMPARE(target->lockHover(), senderLocked);
-        QVERIFY(target->isEnabled());
+        // The return label follows the current book after a return; here no book is lent.
+        QCOMPARE(target->isEnabled(), sender != QLatin1String("WUF_ImageLabel_Nav_Retrieve"));
         int locked = 0;
         for (TWUF_ImageLabel *each : m_window->navigationLabels())
             locked += each->lockHover() ? 1 : 0;

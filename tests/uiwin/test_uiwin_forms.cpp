@@ -11,6 +11,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -410,6 +411,21 @@ void TestUiWinForms::scrollRange()
     QCOMPARE(content->minimumHeight(), 330);
     QCOMPARE(box.verticalScrollBar()->value(), 0);
     QVERIFY(box.verticalScrollBar()->maximum() >= 330 - box.viewport()->height());
+
+    // Children side by side in a layout need the height of one, not of all together.
+    QScrollArea laidOut;
+    laidOut.setWidgetResizable(true);
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 3; ++i) {
+        auto *child = new QWidget(row);
+        child->setMinimumHeight(100);
+        layout->addWidget(child);
+    }
+    laidOut.setWidget(row);
+    UpdateScrollRange(&laidOut, true);
+    QCOMPARE(row->minimumHeight(), 100);
 }
 
 void TestUiWinForms::gridHelpers()
