@@ -46,7 +46,11 @@
 
 namespace {
 
-const QString kCaptionAddBook = QStringLiteral("Neues Buch hinzufügen");
+QString captionAddBook()
+{
+    return GetLangString(QStringLiteral("sKavu_AddBook_Caption"));
+}
+
 constexpr int kCoverWidth = 225;
 constexpr int kLookupTimerMs = 2250;
 
@@ -887,7 +891,7 @@ void AddBookPage::Panel_addbook_saveClick()
     const TAddBookInput input = currentInput();
     if (!AddBookHasData(input)) {
         if (!(SetupData.General.CheckBox_Setup_LessQuestions && SetupData.General.CheckBox_Setup_NoQuestions))
-            ShowMessageBox_Thread({kCaptionAddBook, GetLangString(QStringLiteral("Message_NoDataToAdd")),
+            ShowMessageBox_Thread({captionAddBook(), GetLangString(QStringLiteral("Message_NoDataToAdd")),
                                    GetLangString(QStringLiteral("Message_OK"))});
         focusPreferredLookupField();
         return;
@@ -902,21 +906,22 @@ void AddBookPage::Panel_addbook_saveClick()
     const QList<TBookDuplicate> duplicates =
         FindDuplicateBooks(input.Title, input.ISBN10, input.ISBN13, &error);
     if (!error.isEmpty()) {
-        message(kCaptionAddBook,
-                QStringLiteral("Die Datenbank meldet einen Fehler:<br>%1").arg(error.toHtmlEscaped()), false);
+        message(captionAddBook(),
+                GetLangString(QStringLiteral("sKavu_AddBook_DatabaseError")).arg(error.toHtmlEscaped()),
+                false);
         return;
     }
     if (!duplicates.isEmpty()) {
         showDuplicates(duplicates);
-        message(kCaptionAddBook, GetLangString(QStringLiteral("Message_EintragExistiert_Multi")));
+        message(captionAddBook(), GetLangString(QStringLiteral("Message_EintragExistiert_Multi")));
         focusPreferredLookupField();
         return;
     }
 
     const TInsertBookResult result = InsertBook(input);
     if (!result.Inserted) {
-        message(kCaptionAddBook,
-                QStringLiteral("Das Buch wurde nicht gespeichert:<br>%1").arg(result.Error.toHtmlEscaped()),
+        message(captionAddBook(),
+                GetLangString(QStringLiteral("sKavu_AddBook_NotSaved")).arg(result.Error.toHtmlEscaped()),
                 false);
         return;
     }
@@ -1148,7 +1153,7 @@ bool AddBookPage::loadCoverFile(const QString &path)
         bytes = file.readAll();
     if (bytes.isEmpty() || !DecodeCover(bytes, &image)) {
         message(GetLangString(QStringLiteral("Panel_addbook_image_add")),
-                QStringLiteral("Die Datei<br><b>%1</b><br>ist kein lesbares Bild.").arg(path.toHtmlEscaped()),
+                GetLangString(QStringLiteral("sKavu_AddBook_PictureUnreadable")).arg(path.toHtmlEscaped()),
                 false);
         return false;
     }
@@ -1162,7 +1167,9 @@ void AddBookPage::Panel_addbook_image_addeditClick()
 {
     const QString path = QFileDialog::getOpenFileName(
         this, GetLangString(QStringLiteral("Panel_addbook_image_add")), QString(),
-        QStringLiteral("Bilder (*.jpg *.jpeg *.png *.gif *.bmp *.webp);;Alle Dateien (*)"));
+        GetLangString(QStringLiteral("sKavu_Filter_Pictures")) +
+            QStringLiteral(" (*.jpg *.jpeg *.png *.gif *.bmp *.webp);;") +
+            GetLangString(QStringLiteral("sKavu_Filter_AllFiles")) + QStringLiteral(" (*)"));
     if (!path.isEmpty())
         loadCoverFile(path);
 }
@@ -1174,8 +1181,8 @@ void AddBookPage::linkClick(QLabel *label)
     if (status == 200 && OpenUrl(address))
         return;
     if (!SetupData.General.CheckBox_Setup_LessQuestions)
-        ShowMessageBox_Thread({QStringLiteral("Internet .."),
-                               QStringLiteral("Da hat etwas im<br><b>Internet</b><br>nicht geklappt."),
+        ShowMessageBox_Thread({GetLangString(QStringLiteral("sKavu_AddBook_LinkCaption")),
+                               GetLangString(QStringLiteral("sKavu_AddBook_LinkFailed")),
                                GetLangString(QStringLiteral("Message_Oops"))});
 }
 
@@ -1183,13 +1190,13 @@ void AddBookPage::linkClick(QLabel *label)
 
 void AddBookPage::Panel_addbook_addauthor_dbClick()
 {
-    const QString caption = QStringLiteral("Autor hinzufügen");
+    const QString caption = GetLangString(QStringLiteral("sKavu_AddAuthor_Caption"));
     bool ok = false;
-    const QString text = askText(this, QStringLiteral("- Neuer Autor -"),
-                                 QStringLiteral("Bitte einen neue Autor eingeben:"), QString(), &ok)
+    const QString text = askText(this, GetLangString(QStringLiteral("sKavu_AddAuthor_Title")),
+                                 GetLangString(QStringLiteral("sKavu_AddAuthor_Prompt")), QString(), &ok)
                              .trimmed();
     if (!ok) {
-        message(caption, QStringLiteral("Es wird kein neuer<br>Autor hinzugefügt."));
+        message(caption, GetLangString(QStringLiteral("sKavu_AddAuthor_NotAdded")));
         return;
     }
     KavuTable *authors = table(KT_Authors);
@@ -1197,12 +1204,12 @@ void AddBookPage::Panel_addbook_addauthor_dbClick()
         return;
     // The book's author is found by last name, so a second row with the same last name would never be used.
     if (authors->findId(authors->fieldIndex(QStringLiteral("author_lastname")), text) >= 0) {
-        message(caption, QStringLiteral("Dieser Autor<br>ist schon vorhanden."));
+        message(caption, GetLangString(QStringLiteral("sKavu_AddAuthor_Exists")));
         return;
     }
     if (authors->findOrCreate(QStringLiteral("author_lastname"), text) < 0) {
         message(caption,
-                QStringLiteral("Der Autor wurde nicht gespeichert:<br>%1")
+                GetLangString(QStringLiteral("sKavu_AddAuthor_NotSaved"))
                     .arg(authors->lastError().toHtmlEscaped()),
                 false);
         return;
@@ -1212,35 +1219,40 @@ void AddBookPage::Panel_addbook_addauthor_dbClick()
 
 void AddBookPage::Panel_addbook_addpublisher_dbClick()
 {
-    addReferenceByName(KT_Publishers, QStringLiteral("publisher_name"), QStringLiteral("Verlag hinzufügen"),
-                       QStringLiteral("Bitte einen neuen Verlag eingeben:"),
-                       QStringLiteral("Es wird kein neuer<br>Verlag hinzugefügt."),
-                       QStringLiteral("Dieser Verlag<br>ist schon vorhanden."), true);
+    addReferenceByName(KT_Publishers, QStringLiteral("publisher_name"),
+                       GetLangString(QStringLiteral("sKavu_AddPublisher_Caption")),
+                       GetLangString(QStringLiteral("sKavu_AddPublisher_Caption")),
+                       GetLangString(QStringLiteral("sKavu_AddPublisher_Prompt")),
+                       GetLangString(QStringLiteral("sKavu_AddPublisher_NotAdded")),
+                       GetLangString(QStringLiteral("sKavu_AddPublisher_Exists")), true);
 }
 
 void AddBookPage::Panel_addbook_addregal_dbClick()
 {
-    addReferenceByName(KT_Shelves, QStringLiteral("regal_name"), QStringLiteral("Regal hinzufügen"),
-                       QStringLiteral("Bitte einen neuen Regalnamen eingeben:"),
-                       QStringLiteral("Es wird kein neues<br>Regal hinzugefügt."),
-                       QStringLiteral("<c>$0000ff</c>Eintrag schon vorhanden."), false);
+    addReferenceByName(KT_Shelves, QStringLiteral("regal_name"),
+                       GetLangString(QStringLiteral("sKavu_AddShelf_Caption")),
+                       GetLangString(QStringLiteral("sKavu_AddShelf_Title")),
+                       GetLangString(QStringLiteral("sKavu_AddShelf_Prompt")),
+                       GetLangString(QStringLiteral("sKavu_AddShelf_NotAdded")),
+                       GetLangString(QStringLiteral("sKavu_AddShelf_Exists")), false);
 }
 
 void AddBookPage::Panel_addbook_addregalfach_dbClick()
 {
     addReferenceByName(KT_Compartments, QStringLiteral("regalfach_name"),
-                       QStringLiteral("Regalfach hinzufügen"),
-                       QStringLiteral("Bitte einen neuen Regalfachnamen eingeben:"),
-                       QStringLiteral("Es wird kein neues<br>Regalfach hinzugefügt."),
-                       QStringLiteral("Eintrag schon vorhanden."), false);
+                       GetLangString(QStringLiteral("sKavu_AddCompartment_Caption")),
+                       GetLangString(QStringLiteral("sKavu_AddCompartment_Title")),
+                       GetLangString(QStringLiteral("sKavu_AddCompartment_Prompt")),
+                       GetLangString(QStringLiteral("sKavu_AddCompartment_NotAdded")),
+                       GetLangString(QStringLiteral("sKavu_AddCompartment_Exists")), false);
 }
 
 void AddBookPage::addReferenceByName(int tableIndex, const QString &field, const QString &caption,
-                                     const QString &prompt, const QString &notAdded, const QString &exists,
-                                     bool honourLessQuestions)
+                                     const QString &inputTitle, const QString &prompt,
+                                     const QString &notAdded, const QString &exists, bool honourLessQuestions)
 {
     bool ok = false;
-    const QString text = askText(this, caption, prompt, QString(), &ok).trimmed();
+    const QString text = askText(this, inputTitle, prompt, QString(), &ok).trimmed();
     if (!ok) {
         message(caption, notAdded, honourLessQuestions);
         return;
@@ -1253,10 +1265,9 @@ void AddBookPage::addReferenceByName(int tableIndex, const QString &field, const
         return;
     }
     if (t->findOrCreate(field, text) < 0) {
-        message(
-            caption,
-            QStringLiteral("Der Eintrag wurde nicht gespeichert:<br>%1").arg(t->lastError().toHtmlEscaped()),
-            false);
+        message(caption,
+                GetLangString(QStringLiteral("sKavu_AddEntry_NotSaved")).arg(t->lastError().toHtmlEscaped()),
+                false);
         return;
     }
     reloadLists();
@@ -1304,7 +1315,7 @@ void AddBookPage::Panel_addbook_wwwlookup_startClick()
             });
     connect(search, &BookSearch::requestFailed, this, [this](const QString &errorText) {
         message(BookSearch::messageCaption(),
-                QStringLiteral("Der Suchdienst hat nicht geantwortet.<br>%1").arg(errorText.toHtmlEscaped()));
+                GetLangString(QStringLiteral("sKavu_AddBook_SearchNoAnswer")).arg(errorText.toHtmlEscaped()));
     });
 
     auto *watcher = new QFutureWatcher<bool>(this);

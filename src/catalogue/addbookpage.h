@@ -111,8 +111,8 @@ private:
     void selectReference(QComboBox *box, qint64 id);
     qint64 findOrAddAuthor(const QString &lastName, const QString &firstNames);
     void addReferenceByName(int tableIndex, const QString &field, const QString &caption,
-                            const QString &prompt, const QString &notAdded, const QString &exists,
-                            bool honourLessQuestions);
+                            const QString &inputTitle, const QString &prompt, const QString &notAdded,
+                            const QString &exists, bool honourLessQuestions);
     void onSearchRow(int row, const QStringList &cells);
     void onSearchFinished();
     void lookupFieldKey(QKeyEvent *event, bool *handled);

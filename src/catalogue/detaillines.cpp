@@ -183,7 +183,7 @@ TDetailBuild BuildDetailLineData(const TDetailSources &sources, const TSetupData
     const bool borrowRead = hasBook && ReadBorrowStatus(borrow);
 
     const QStringList titleKeys = GridCaptionKeys(KT_Books);
-    const QString yes = QStringLiteral("Ja");
+    const QString yes = GetLangString(QStringLiteral("sKavu_Detail_Yes"));
     for (int i = 0; i < kDetailLineCount; ++i) {
         QString value;
         switch (i) {
@@ -232,7 +232,7 @@ TDetailBuild BuildDetailLineData(const TDetailSources &sources, const TSetupData
                 build.coverId = id;
                 build.coverBytes = sources.covers->fetchValue(id, 1).toByteArray();
                 build.coverDigest = sources.covers->textById(id, 2);
-                value += QStringLiteral(", Größe: %1 KB")
+                value += GetLangString(QStringLiteral("sKavu_Detail_CoverSize"))
                              .arg(number.toString(build.coverBytes.size() / 1024.0, 'f', 2));
             }
             break;

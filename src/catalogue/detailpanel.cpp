@@ -39,9 +39,11 @@ constexpr int kRatingPicture = 22;
 TDetailPanel::PictureFileChooser &pictureChooser()
 {
     static TDetailPanel::PictureFileChooser chooser = [](QWidget *parent) {
-        return QFileDialog::getOpenFileName(parent, QStringLiteral("Bild öffnen"), QString(),
-                                            QStringLiteral("Bilder (*.jpg *.jpeg *.png *.bmp *.gif *.webp);;"
-                                                           "Alle Dateien (*)"));
+        return QFileDialog::getOpenFileName(
+            parent, GetLangString(QStringLiteral("sKavu_Detail_OpenPicture")), QString(),
+            GetLangString(QStringLiteral("sKavu_Filter_Pictures")) +
+                QStringLiteral(" (*.jpg *.jpeg *.png *.bmp *.gif *.webp);;") +
+                GetLangString(QStringLiteral("sKavu_Filter_AllFiles")) + QStringLiteral(" (*)"));
     };
     return chooser;
 }
@@ -131,7 +133,8 @@ void TDetailCoverPlaceholder::paintEvent(QPaintEvent *)
     font.setPointSizeF(font.pointSizeF() * 0.95);
     painter.setFont(font);
     painter.setPen(QColor(0x8A, 0x96, 0xA3));
-    painter.drawText(book, Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("Kein Cover"));
+    painter.drawText(book, Qt::AlignCenter | Qt::TextWordWrap,
+                     GetLangString(QStringLiteral("sKavu_Detail_NoCover")));
 }
 
 TRatingImage::TRatingImage(int value, QWidget *parent) : QLabel(parent), m_value(value)
@@ -625,7 +628,7 @@ bool TDetailPanel::loadPicture(const QString &file, QByteArray *bytes)
     QFile in(file);
     QString error;
     if (in.size() > kMaxCoverBytes)
-        error = QStringLiteral("Das Bild ist zu groß.");
+        error = GetLangString(QStringLiteral("sKavu_Detail_PictureTooLarge"));
     else if (!in.open(QIODevice::ReadOnly))
         error = in.errorString();
     else {
@@ -633,9 +636,9 @@ bool TDetailPanel::loadPicture(const QString &file, QByteArray *bytes)
         if (IsCoverPicture(*bytes, &error))
             return true;
         if (error.isEmpty())
-            error = QStringLiteral("Die Datei enthält kein lesbares Bild.");
+            error = GetLangString(QStringLiteral("sKavu_Picture_Unreadable"));
     }
-    ShowMessageBox_Thread({QStringLiteral("Cover"),
+    ShowMessageBox_Thread({GetLangString(QStringLiteral("sKavu_Detail_PictureCaption")),
                            QStringLiteral("%1<br>%2").arg(file.toHtmlEscaped(), error.toHtmlEscaped()),
                            GetLangString(QStringLiteral("Message_OK"))});
     return false;

@@ -111,8 +111,9 @@ QString defaultPictureChooser(QWidget *parent)
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->setNameFilters({QStringLiteral("Bilder (*.jpg *.jpeg *.png *.bmp *.gif *.webp)"),
-                            QStringLiteral("Alle Dateien (*)")});
+    dialog->setNameFilters({GetLangString(QStringLiteral("sKavu_Filter_Pictures")) +
+                                QStringLiteral(" (*.jpg *.jpeg *.png *.bmp *.gif *.webp)"),
+                            GetLangString(QStringLiteral("sKavu_Filter_AllFiles")) + QStringLiteral(" (*)")});
     dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
     QString path;
     if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
@@ -491,7 +492,7 @@ bool EditBookPage::loadCoverFile(const QString &path)
     QString error;
     QByteArray bytes;
     if (QFileInfo(path).size() > kMaxCoverBytes) {
-        error = QStringLiteral("Die Datei ist zu groß.");
+        error = GetLangString(QStringLiteral("sKavu_EditBook_FileTooLarge"));
     } else if (!file.open(QIODevice::ReadOnly)) {
         error = file.errorString();
     } else {
@@ -499,15 +500,14 @@ bool EditBookPage::loadCoverFile(const QString &path)
         QImage image;
         if (!IsCoverPicture(bytes, &error) || !DecodeCover(bytes, &image)) {
             if (error.isEmpty())
-                error = QStringLiteral("Die Datei enthält kein lesbares Bild.");
+                error = GetLangString(QStringLiteral("sKavu_Picture_Unreadable"));
             bytes.clear();
         }
     }
     if (bytes.isEmpty()) {
-        ShowMessageBox_Thread({QStringLiteral("Titelbild laden"),
-                               QStringLiteral("Das Bild konnte nicht geladen werden:<br>") +
-                                   QFileInfo(path).fileName().toHtmlEscaped() + QStringLiteral("<br>") +
-                                   error.toHtmlEscaped(),
+        ShowMessageBox_Thread({GetLangString(QStringLiteral("sKavu_EditBook_CoverCaption")),
+                               GetLangString(QStringLiteral("sKavu_EditBook_CoverNotLoaded"))
+                                   .arg(QFileInfo(path).fileName().toHtmlEscaped(), error.toHtmlEscaped()),
                                GetLangString(QStringLiteral("Message_OK"))});
         return false;
     }
@@ -748,11 +748,11 @@ bool EditBookPage::writeBook(qint64 bookId, const AuthorChoice &author, QString 
 
 void EditBookPage::reportSaveError(const QString &error)
 {
-    QString text = QStringLiteral("Das Buch wurde nicht gespeichert.");
+    QString text = GetLangString(QStringLiteral("sKavu_EditBook_NotSaved"));
     if (!error.isEmpty())
         text += QStringLiteral("<br>") + error.toHtmlEscaped();
-    ShowMessageBox_Thread(
-        {QStringLiteral("Buch bearbeiten"), text, GetLangString(QStringLiteral("Message_OK"))});
+    ShowMessageBox_Thread({GetLangString(QStringLiteral("sKavu_EditBook_Caption")), text,
+                           GetLangString(QStringLiteral("Message_OK"))});
 }
 
 TKavuPage *createEditBookPage(TForm1 *form)

@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "db/database.h"
 #include "settings/langtable.h"
+#include "settings/programtexts.h"
 #include "ui/messagebox.h"
 #include "ui/textproperty.h"
 
@@ -331,7 +332,8 @@ TCaptionDump DumpComponentsByCaption(bool includeHints, bool includeLangStrings,
         }
     }
     if (includeLangStrings) {
-        for (const TLangString &entry : LangStrings()) {
+        // The program texts follow the message table, as in the shipped language files.
+        for (const TLangString &entry : LangStrings() + ProgramTexts()) {
             const QString text = oneLine(entry.aText);
             dump.lines.append(QStringLiteral("WUFLangString.%1 = %2").arg(entry.aKey, text));
             dump.keys.append(QStringLiteral("WUFLangString.%1").arg(entry.aKey));

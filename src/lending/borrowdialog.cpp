@@ -300,7 +300,7 @@ TBorrowStatus readStatusOrReport()
 {
     TBorrowStatus status;
     if (!ReadBorrowStatus(status) && !lessQuestions())
-        message(QString(), QStringLiteral("Fehler beim Holen der Daten:<br>Verborgt"));
+        message(QString(), GetLangString(QStringLiteral("sKavu_Borrow_ReadError")));
     return status;
 }
 

@@ -94,6 +94,14 @@ BookSearch::BookSearch(const TBookSearchOptions &options, QObject *parent)
     m_buttonText = langText(QStringLiteral("Message_OK"), QStringLiteral("OK"));
     m_counterFormat = langText(QStringLiteral("Panel_AddBook_ISBN_Count"),
                                QStringLiteral("Anzahl gefundener Einträge: %d/%d [verfügbare Einträge: %d]"));
+    m_captionText = messageCaption();
+    m_noQueryText = GetLangString(QStringLiteral("sKavu_Search_NoQuery"));
+    m_requestErrorText = GetLangString(QStringLiteral("sKavu_Search_RequestError"));
+}
+
+QString BookSearch::messageCaption()
+{
+    return GetLangString(QStringLiteral("sKavu_Search_Caption"));
 }
 
 bool BookSearch::SearchBooksOnline()
@@ -111,7 +119,7 @@ bool BookSearch::SearchBooksOnline()
 
 void BookSearch::showMessage(const QString &text)
 {
-    emit messageRequested(messageCaption(), text, m_buttonText);
+    emit messageRequested(m_captionText, text, m_buttonText);
 }
 
 bool BookSearch::accepts(const TJSon_Items &item) const
@@ -139,7 +147,7 @@ bool BookSearch::run()
     const QString q = BuildSearchQuery(m_options.Request).trimmed();
     if (q.isEmpty()) {
         if (!m_options.LessQuestions)
-            showMessage(QStringLiteral("Ohne Suchparameter kann<br>nichts gefunden werden."));
+            showMessage(m_noQueryText);
         return true;
     }
 
@@ -202,8 +210,7 @@ bool BookSearch::run()
                     break;
             }
         } else if (!m_options.NoQuestions) {
-            showMessage(QStringLiteral("Fehler bei der Anfrage:<br><b>") + statusText(page) +
-                        QStringLiteral("</b>"));
+            showMessage(m_requestErrorText.arg(statusText(page)));
         }
 
         if (LookupStop.load()) {

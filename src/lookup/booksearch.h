@@ -46,7 +46,8 @@ public:
     // without any answer; true when it ran to an end, also with nothing found.
     bool SearchBooksOnline();
 
-    static QString messageCaption() { return QStringLiteral("Online-Suche"); }
+    // The caption of the search's message boxes, in the current language.
+    static QString messageCaption();
 
 signals:
     void progressRangeChanged(int minimum, int maximum);
@@ -69,4 +70,7 @@ private:
     QString m_noItemsText;
     QString m_buttonText;
     QString m_counterFormat;
+    QString m_captionText;
+    QString m_noQueryText;
+    QString m_requestErrorText;
 };

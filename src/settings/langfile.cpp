@@ -67,7 +67,7 @@ public:
             return;
         case TLangLineKind::Message: {
             const bool known =
-                m_applyMessages ? SetLangString(line.aName, line.aValue) : LangStringIndex(line.aName) >= 0;
+                m_applyMessages ? SetLangString(line.aName, line.aValue) : HasLangString(line.aName);
             if (known) {
                 ++m_result.aMessageCount;
                 if (line.aMissingBlank)

@@ -1,6 +1,7 @@
 #include "settings/langtable.h"
 
 #include "settings/langtabledata.h"
+#include "settings/programtexts.h"
 
 #include <QHash>
 #include <QReadLocker>
@@ -39,11 +40,13 @@ public:
         m_defaults = m_entries;
     }
 
-    QString text(const QString &key) const
+    // *found tells an unknown key from a text set to empty.
+    QString text(const QString &key, bool *found) const
     {
         QReadLocker lock(&m_lock);
         const auto it = m_index.constFind(key);
-        return it == m_index.cend() ? QString() : m_entries.at(*it).aText;
+        *found = it != m_index.cend();
+        return *found ? m_entries.at(*it).aText : QString();
     }
 
     int indexOf(const QString &key) const
@@ -97,7 +100,9 @@ LangStringTable &table()
 
 QString GetLangString(const QString &key)
 {
-    return table().text(key);
+    bool found = false;
+    const QString text = table().text(key, &found);
+    return found ? text : ProgramText(key);
 }
 
 int LangStringIndex(const QString &key)
@@ -105,19 +110,25 @@ int LangStringIndex(const QString &key)
     return table().indexOf(key);
 }
 
+bool HasLangString(const QString &key)
+{
+    return table().indexOf(key) >= 0 || ProgramTextIndex(key) >= 0;
+}
+
 bool SetLangString(const QString &key, const QString &text)
 {
-    return table().setText(key, text);
+    return table().setText(key, text) || SetProgramText(key, text);
 }
 
 void ResetLangStrings()
 {
     table().reset();
+    ResetProgramTexts();
 }
 
 QString DefaultLangString(const QString &key)
 {
-    return table().defaultText(key);
+    return table().indexOf(key) >= 0 ? table().defaultText(key) : DefaultProgramText(key);
 }
 
 int LangStringCount()

@@ -1,2 +1,6 @@
 kavu_test(NAME test_langtable SOURCES ${KAVU_TEST_DIR}/test_langtable.cpp)
 kavu_test(NAME test_langfile SOURCES ${KAVU_TEST_DIR}/test_langfile.cpp)
+kavu_test(NAME test_programtexts SOURCES ${KAVU_TEST_DIR}/test_programtexts.cpp)
+target_compile_definitions(test_programtexts PRIVATE KAVU_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+kavu_test(NAME test_programtexts_gui GUI SOURCES ${KAVU_TEST_DIR}/test_programtexts_gui.cpp)
+target_compile_definitions(test_programtexts_gui PRIVATE KAVU_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

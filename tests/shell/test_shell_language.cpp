@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "help/devtools.h"
 #include "settings/langtable.h"
+#include "settings/programtexts.h"
 #include "ui/dialogseam.h"
 #include "ui/textproperty.h"
 #include "ui/twuf_htmllabel.h"
@@ -233,8 +234,9 @@ private slots:
 
     void englishKeepsPlaceholdersAndBreaks()
     {
-        // The formatting routine fills %s and %d in order, and the message boxes break at <br>.
-        static const QRegularExpression placeholder(QStringLiteral("%[sd]"));
+        // The formatting routine fills %s and %d in order, QString::arg fills %1, %2 ..., and the
+        // message boxes break at <br>.
+        static const QRegularExpression placeholder(QStringLiteral("%[sd]|%[1-9]"));
         auto placeholders = [](const QString &text) {
             QStringList found;
             for (auto it = placeholder.globalMatch(text); it.hasNext();)
@@ -248,7 +250,7 @@ private slots:
             const QString key = line.section(QStringLiteral(" = "), 0, 0);
             const QString text = line.section(QStringLiteral(" = "), 1);
             if (key.startsWith("WUFLangString."))
-                QVERIFY2(LangStringIndex(key.mid(14)) >= 0, qPrintable(key));
+                QVERIFY2(HasLangString(key.mid(14)), qPrintable(key));
             if (!german.contains(key))
                 continue;
             QVERIFY2(placeholders(text) == placeholders(german.value(key)), qPrintable(key));
@@ -284,6 +286,12 @@ private slots:
         // Message texts come out on one line each.
         for (const QString &line : before.lines)
             QVERIFY(!line.contains('\n') && !line.contains('\r'));
+        // The dump ends with the message keys, then the program texts, each in table order.
+        QStringList textKeys;
+        for (const QString &key : LangStringKeys() + ProgramTextKeys())
+            textKeys << "WUFLangString." + key;
+        QCOMPARE(before.keys.mid(before.keys.size() - textKeys.size()), textKeys);
+        QCOMPARE(before.keys.count("WUFLangString.sKavu_AddAuthor_Prompt"), 1);
     }
 
     void nameDumpListsEachNameOnce()

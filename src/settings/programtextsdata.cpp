@@ -1,0 +1,83 @@
+#include "settings/programtexts.h"
+
+#include <iterator>
+
+// Texts are UTF-8, one line each (a language-file line carries one text). Placeholders are %1,
+// %2 ... for QString::arg; "<br>", "<b>" and "<c>" are the message box's markup.
+// clang-format off
+const TProgramTextDefault ProgramTextDefaults[] = {
+    // Shared by the pages that load a picture.
+    {"sKavu_Filter_Pictures", "Bilder"},
+    {"sKavu_Filter_AllFiles", "Alle Dateien"},
+    {"sKavu_Picture_Unreadable", "Die Datei enthält kein lesbares Bild."},
+
+    // Book list.
+    {"sKavu_DeleteBook_Caption", "Buch löschen"},
+    {"sKavu_DeleteBook_NoSelection", "Es wurde kein Eintrag ausgewählt!"},
+    {"sKavu_DeleteBook_NotDeleted", "Der Eintrag wurde nicht gelöscht."},
+
+    // Add-book page.
+    {"sKavu_AddBook_Caption", "Neues Buch hinzufügen"},
+    {"sKavu_AddBook_DatabaseError", "Die Datenbank meldet einen Fehler:<br>%1"},
+    {"sKavu_AddBook_NotSaved", "Das Buch wurde nicht gespeichert:<br>%1"},
+    {"sKavu_AddBook_PictureUnreadable", "Die Datei<br><b>%1</b><br>ist kein lesbares Bild."},
+    {"sKavu_AddBook_LinkCaption", "Internet .."},
+    {"sKavu_AddBook_LinkFailed", "Da hat etwas im<br><b>Internet</b><br>nicht geklappt."},
+    {"sKavu_AddBook_SearchNoAnswer", "Der Suchdienst hat nicht geantwortet.<br>%1"},
+    {"sKavu_AddAuthor_Caption", "Autor hinzufügen"},
+    {"sKavu_AddAuthor_Title", "- Neuer Autor -"},
+    {"sKavu_AddAuthor_Prompt", "Bitte einen neue Autor eingeben:"},
+    {"sKavu_AddAuthor_NotAdded", "Es wird kein neuer<br>Autor hinzugefügt."},
+    {"sKavu_AddAuthor_Exists", "Dieser Autor<br>ist schon vorhanden."},
+    {"sKavu_AddAuthor_NotSaved", "Der Autor wurde nicht gespeichert:<br>%1"},
+    {"sKavu_AddPublisher_Caption", "Verlag hinzufügen"},
+    {"sKavu_AddPublisher_Prompt", "Bitte einen neuen Verlag eingeben:"},
+    {"sKavu_AddPublisher_NotAdded", "Es wird kein neuer<br>Verlag hinzugefügt."},
+    {"sKavu_AddPublisher_Exists", "Dieser Verlag<br>ist schon vorhanden."},
+    {"sKavu_AddShelf_Caption", "Regal hinzufügen"},
+    {"sKavu_AddShelf_Title", "- Neues Regal -"},
+    {"sKavu_AddShelf_Prompt", "Bitte ein neues Regal eingeben:"},
+    {"sKavu_AddShelf_NotAdded", "Es wird kein neues<br>Regal hinzugefügt."},
+    {"sKavu_AddShelf_Exists", "Dieses Regal ist<br>schon vorhanden."},
+    {"sKavu_AddCompartment_Caption", "Regalfach hinzufügen"},
+    {"sKavu_AddCompartment_Title", "- Neues Regalfach -"},
+    {"sKavu_AddCompartment_Prompt", "Bitte ein neues Regalfach eingeben:"},
+    {"sKavu_AddCompartment_NotAdded", "Es wird kein neues<br>Regalfach hinzugefügt."},
+    {"sKavu_AddCompartment_Exists", "Dieses Regalfach ist<br>schon vorhanden."},
+    {"sKavu_AddEntry_NotSaved", "Der Eintrag wurde nicht gespeichert:<br>%1"},
+
+    // Edit-book page.
+    {"sKavu_EditBook_Caption", "Buch bearbeiten"},
+    {"sKavu_EditBook_NotSaved", "Das Buch wurde nicht gespeichert."},
+    {"sKavu_EditBook_CoverCaption", "Titelbild laden"},
+    {"sKavu_EditBook_CoverNotLoaded", "Das Bild konnte nicht geladen werden:<br>%1<br>%2"},
+    {"sKavu_EditBook_FileTooLarge", "Die Datei ist zu groß."},
+
+    // Detail panel of the book list.
+    {"sKavu_Detail_Yes", "Ja"},
+    {"sKavu_Detail_CoverSize", ", Größe: %1 KB"},
+    {"sKavu_Detail_NoCover", "Kein Cover"},
+    {"sKavu_Detail_OpenPicture", "Bild öffnen"},
+    {"sKavu_Detail_PictureCaption", "Cover"},
+    {"sKavu_Detail_PictureTooLarge", "Das Bild ist zu groß."},
+
+    // Lending.
+    {"sKavu_Borrow_ReadError", "Fehler beim Holen der Daten:<br>Verborgt"},
+
+    // Online search.
+    {"sKavu_Search_Caption", "Online-Suche"},
+    {"sKavu_Search_NoQuery", "Ohne Suchparameter kann<br>nichts gefunden werden."},
+    {"sKavu_Search_RequestError", "Fehler bei der Anfrage:<br><b>%1</b>"},
+
+    // Sample menu of the menu settings.
+    {"sKavu_SampleMenu_Head", "Beispielmenü"},
+    {"sKavu_SampleMenu_Normal", "Normaler Eintrag"},
+    {"sKavu_SampleMenu_Accelerator", "Ei&nfügen"},
+    {"sKavu_SampleMenu_Checked", "Mit Häkchen"},
+    {"sKavu_SampleMenu_Disabled", "Nicht verfügbar"},
+    {"sKavu_SampleMenu_Picture", "Mit Bild"},
+    {"sKavu_SampleMenu_Last", "Letzter &Eintrag"},
+};
+// clang-format on
+
+const std::size_t ProgramTextDefaultCount = std::size(ProgramTextDefaults);
