@@ -3,10 +3,8 @@
 #include "db/kavutable.h"
 
 #include <QString>
+#include <QStringView>
 #include <QVector>
-
-#include <functional>
-#include <memory>
 
 // The filter settings of the book list, as kept in the settings.
 struct TBookFilterOptions
@@ -20,20 +18,24 @@ struct TBookFilterOptions
     bool CheckBox_books_filter_publisher = false;
 };
 
-// Decides which books the filtered book list shows. Names of authors and publishers come from the
-// tables in memory; the answer for each author and publisher is worked out once per filter, so a
-// filter over all books runs no query and builds no text per book.
-class BookFilter
+// Decides which books the filtered book list shows. Titles and borrowers are read from the book
+// table's folded copies, authors and publishers by id: the answer for each author and publisher is
+// worked out once per filter, so a filter over all books runs no query and builds no text per book.
+class BookFilter : public KavuRowFilter
 {
 public:
     BookFilter(const TBookFilterOptions &options, const KavuTable *authors, const KavuTable *publishers);
 
-    bool ABSTable_FilterRecord_KavuData(const KavuRow &book) const;
-    bool operator()(const KavuRow &book) const { return ABSTable_FilterRecord_KavuData(book); }
+    void prepare(const KavuTable &books) override;
+    bool test(const KavuTable &books, int index) const override
+    {
+        return ABSTable_FilterRecord_KavuData(books, index);
+    }
+    bool ABSTable_FilterRecord_KavuData(const KavuTable &books, int index) const;
 
     // Only a to z are folded to capitals; umlauts and other letters compare exactly.
-    static bool contains(const QString &text, const QString &pattern, bool exactCase);
-    static bool equals(const QString &a, const QString &b);
+    static bool contains(QStringView text, QStringView pattern, bool exactCase);
+    static bool equals(QStringView a, QStringView b);
     static QString foldAZ(const QString &text);
 
     // Installs the filter on the book table and switches filtering on exactly when it is enabled
@@ -47,23 +49,32 @@ private:
     {
         QVector<char> byId;
         quint64 changeCount = 0;
+        bool built = false;
     };
 
-    static QVector<char> answersById(const KavuTable *table,
-                                     const std::function<bool(const KavuRow &)> &test);
-    bool testText(const QString &text) const;
-    bool testAuthor(const QString &last, const QString &first) const;
+    bool testText(QStringView text) const;
+    bool testFolded(QStringView folded, const QVariant &original) const;
+    bool testBookText(const KavuTable &books, int index, int column, const KavuFoldedColumn *folded) const;
+    bool testAuthor(QStringView last, QStringView first) const;
     bool testLinkedRow(int column, const KavuRow &row) const;
+    bool testLinkedIndex(int column, const KavuTable *table, int index, const KavuFoldedColumn *names,
+                         const KavuFoldedColumn *firstNames) const;
     void refresh(LinkAnswers &answers, const KavuTable *table, int column) const;
-    bool testLink(const KavuRow &book, int column, const KavuTable *table, LinkAnswers &answers,
-                  bool unknown) const;
+    bool testLink(const KavuTable &books, int index, int column, const qint64 *ids, const KavuTable *table,
+                  const LinkAnswers &answers, bool unknown) const;
 
     TBookFilterOptions m_options;
+    // The filter text with a to z folded, compared against the folded copies.
+    QString m_folded;
     const KavuTable *m_authors;
     const KavuTable *m_publishers;
-    // Shared by the copies the book table keeps; rebuilt when the table changed since.
-    std::shared_ptr<LinkAnswers> m_authorAnswers = std::make_shared<LinkAnswers>();
-    std::shared_ptr<LinkAnswers> m_publisherAnswers = std::make_shared<LinkAnswers>();
+    LinkAnswers m_authorAnswers;
+    LinkAnswers m_publisherAnswers;
     bool m_noAuthorAccepts = false;
     bool m_noPublisherAccepts = false;
+    // The book table's kept copies, looked up again by every prepare().
+    const KavuFoldedColumn *m_titles = nullptr;
+    const KavuFoldedColumn *m_borrowers = nullptr;
+    const qint64 *m_authorIds = nullptr;
+    const qint64 *m_publisherIds = nullptr;
 };

@@ -64,6 +64,8 @@ const GridStyle kGridStyles[] = {
      &TSetupData_FontColor::ComboBox_Setup_Alignment_ISBN13},
 };
 
+static_assert(std::size(kGridStyles) == 8, "TBookGridDelegate keeps a font for each styled column");
+
 const GridStyle *gridStyle(int column)
 {
     for (const GridStyle &style : kGridStyles) {
@@ -110,6 +112,18 @@ int GridCellTextX(int alignment, const QRect &cell, int textWidth)
     }
 }
 
+const TBookGridDelegate::ColumnFont &TBookGridDelegate::columnFont(qsizetype style,
+                                                                   const TKavuFont &font) const
+{
+    ColumnFont &entry = m_fonts[size_t(style)];
+    if (!entry.metrics || !(entry.source == font)) {
+        entry.source = font;
+        entry.font = font.toQFont();
+        entry.metrics.emplace(entry.font);
+    }
+    return entry;
+}
+
 void TBookGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const
 {
@@ -143,12 +157,15 @@ void TBookGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     }
 
     const TKavuFont &kavuFont = look.*(style->font);
-    const QFont font = kavuFont.toQFont();
-    const QFontMetrics metrics(font);
+    const ColumnFont &cached = columnFont(style - kGridStyles, kavuFont);
+    const QFont &font = cached.font;
+    const QFontMetrics &metrics = *cached.metrics;
     const QString text = plain.text;
-    const int textWidth = metrics.horizontalAdvance(text);
+    const int alignment = look.*(style->alignment);
+    // Left-aligned text needs no measuring.
+    const int textWidth = alignment == 0 ? 0 : metrics.horizontalAdvance(text);
     const QRect rect = option.rect;
-    const int x = GridCellTextX(look.*(style->alignment), rect, textWidth);
+    const int x = GridCellTextX(alignment, rect, textWidth);
     painter->save();
     painter->setClipRect(rect);
     painter->setFont(font);
@@ -177,7 +194,9 @@ void TBookGridIndicator::setCurrentRow(int row)
 
 QSize TBookGridIndicator::sizeHint() const
 {
-    return QSize(14, QHeaderView::sizeHint().height());
+    // The grid reads only the width. The base class would measure the captions of up to 200
+    // sections for the height, after every filtered key.
+    return QSize(14, defaultSectionSize());
 }
 
 void TBookGridIndicator::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
@@ -781,11 +800,12 @@ bool BooksPage::DeleteBook()
 {
     KavuTable *table = books();
     const TSetupData_General &general = SetupData.General;
-    const QString caption = QStringLiteral("Buch löschen");
+    const QString caption = GetLangString(QStringLiteral("sKavu_DeleteBook_Caption"));
     const QString ok = GetLangString(QStringLiteral("Message_OK"));
     if (!table || table->recNo() < 0) {
         if (!general.CheckBox_Setup_LessQuestions)
-            ShowMessageBox_Thread({caption, QStringLiteral("Es wurde kein Eintrag ausgewählt!"), ok});
+            ShowMessageBox_Thread(
+                {caption, GetLangString(QStringLiteral("sKavu_DeleteBook_NoSelection")), ok});
         return false;
     }
     const QString question = formatOne(GetLangString(QStringLiteral("sKavuData_Delete_BookName")),
@@ -799,7 +819,7 @@ bool BooksPage::DeleteBook()
         return false;
     }
     if (!general.CheckBox_Setup_LessQuestions)
-        ShowMessageBox_Thread({caption, QStringLiteral("Der Eintrag wurde nicht gelöscht."), ok});
+        ShowMessageBox_Thread({caption, GetLangString(QStringLiteral("sKavu_DeleteBook_NotDeleted")), ok});
     return false;
 }
 

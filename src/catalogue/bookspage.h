@@ -1,9 +1,14 @@
 #pragma once
 
+#include "app/kavufont.h"
 #include "app/pages.h"
 
 #include <QHeaderView>
+#include <QFontMetrics>
 #include <QStyledItemDelegate>
+
+#include <array>
+#include <optional>
 
 class BookTableModel;
 class KavuTable;
@@ -30,6 +35,19 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
+
+private:
+    // Font and metrics of each styled column, made again only when the setting changes: a
+    // repaint of the grid draws hundreds of cells.
+    struct ColumnFont
+    {
+        TKavuFont source;
+        QFont font;
+        std::optional<QFontMetrics> metrics;
+    };
+    const ColumnFont &columnFont(qsizetype style, const TKavuFont &font) const;
+
+    mutable std::array<ColumnFont, 8> m_fonts;
 };
 
 // The grid's row indicator: a small arrow beside the current book.

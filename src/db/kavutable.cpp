@@ -4,6 +4,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 
@@ -14,12 +15,105 @@ const TTable_Construct &entry(int index)
     return MyABS_Tables.atable_construct.at(size_t(index));
 }
 
+// The filter reads text columns only; other values (numbers, nulls) are treated as empty text.
+const QString &textOf(const QVariant &value)
+{
+    static const QString empty;
+    if (value.typeId() == QMetaType::QString)
+        return *static_cast<const QString *>(value.constData());
+    return empty;
+}
+
+qint64 idOf(const QVariant &value)
+{
+    return value.isNull() ? 0 : value.toLongLong();
+}
+
+// Below this many rows a scan is quicker than handing blocks to other threads.
+constexpr int kParallelRows = 16384;
+constexpr int kBlockRows = 8192;
+
 } // namespace
+
+void KavuFoldedColumn::clear()
+{
+    m_chars.clear();
+    m_spans.clear();
+    m_unused = 0;
+}
+
+void KavuFoldedColumn::reserve(qsizetype rows)
+{
+    m_spans.reserve(size_t(rows));
+    m_chars.reserve(size_t(rows) * 24);
+}
+
+KavuFoldedColumn::Span KavuFoldedColumn::store(const QVariant &value)
+{
+    const QString &text = textOf(value);
+    const Span span{qsizetype(m_chars.size()), text.size(),
+                    value.isNull() || value.typeId() == QMetaType::QString};
+    m_chars.resize(m_chars.size() + size_t(text.size()));
+    const char16_t *from = reinterpret_cast<const char16_t *>(text.constData());
+    char16_t *to = m_chars.data() + span.offset;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        to[i] = kavuFoldAZ(from[i]);
+    return span;
+}
+
+void KavuFoldedColumn::append(const QVariant &value)
+{
+    m_spans.push_back(store(value));
+}
+
+void KavuFoldedColumn::set(int index, const QVariant &value)
+{
+    m_unused += m_spans[size_t(index)].length;
+    m_spans[size_t(index)] = store(value);
+    compactIfWasteful();
+}
+
+void KavuFoldedColumn::compactIfWasteful()
+{
+    if (m_unused > 4096 && m_unused * 2 > qsizetype(m_chars.size())) {
+        // Rewrite the block in row order, leaving out the texts that were replaced.
+        std::vector<char16_t> chars;
+        chars.reserve(m_chars.size() - size_t(m_unused));
+        for (Span &s : m_spans) {
+            const qsizetype offset = qsizetype(chars.size());
+            chars.insert(chars.end(), m_chars.begin() + s.offset, m_chars.begin() + s.offset + s.length);
+            s.offset = offset;
+        }
+        m_chars.swap(chars);
+        m_unused = 0;
+    }
+}
+
+void KavuFoldedColumn::remove(int index)
+{
+    m_unused += m_spans[size_t(index)].length;
+    m_spans.erase(m_spans.begin() + index);
+    compactIfWasteful();
+}
 
 KavuTable::KavuTable(int registryIndex, QObject *parent) : QObject(parent), m_registryIndex(registryIndex)
 {
     m_buffer.resize(columnCount());
     m_modified.resize(columnCount());
+    // The book list filter scans these columns of all books at every key typed; their copies are
+    // cheapest to make while the rows are read.
+    // Author and publisher names are tested once per filter.
+    if (registryIndex == KT_Books) {
+        keepFoldedColumn(BC_book_name);
+        keepFoldedColumn(BC_book_borrowto);
+        keepIdColumn(BC_book_author);
+        keepIdColumn(BC_book_publisher);
+    } else if (registryIndex == KT_Authors) {
+        keepFoldedColumn(1);
+        keepFoldedColumn(2);
+    } else if (registryIndex == KT_Publishers) {
+        keepFoldedColumn(1);
+    }
 }
 
 QString KavuTable::tableName() const
@@ -82,6 +176,7 @@ void KavuTable::addLoadedRow(qint64 id, const KavuRow &row)
 {
     m_rows.append(row);
     m_ids.append(id);
+    keptAppend(row);
 }
 
 bool KavuTable::load()
@@ -100,6 +195,10 @@ bool KavuTable::load()
     beginReset();
     m_rows.clear();
     m_ids.clear();
+    for (auto &copy : m_foldedCopies)
+        copy.second.clear();
+    for (auto &copy : m_idCopies)
+        copy.second.clear();
     m_current = -1;
     m_open = ok;
     if (ok) {
@@ -135,6 +234,10 @@ void KavuTable::clear()
     m_rows.clear();
     m_ids.clear();
     m_visible.clear();
+    for (auto &copy : m_foldedCopies)
+        copy.second.clear();
+    for (auto &copy : m_idCopies)
+        copy.second.clear();
     m_current = -1;
     m_state = State::Browse;
     m_open = false;
@@ -158,17 +261,131 @@ QString KavuTable::textById(qint64 id, int column) const
 
 bool KavuTable::passes(int index) const
 {
-    return !m_filtered || !m_predicate || m_predicate(m_rows.at(index));
+    if (!m_filtered)
+        return true;
+    if (m_rowFilter) {
+        m_rowFilter->prepare(*this);
+        return m_rowFilter->test(*this, index);
+    }
+    return !m_predicate || m_predicate(m_rows.at(index));
 }
 
 void KavuTable::rebuildVisible()
 {
     m_visible.clear();
-    m_visible.reserve(m_rows.size());
-    for (int i = 0; i < m_rows.size(); ++i) {
-        if (passes(i))
+    const int count = int(m_rows.size());
+    m_visible.reserve(count);
+    if (!m_filtered || !m_rowFilter) {
+        for (int i = 0; i < count; ++i) {
+            if (passes(i))
+                m_visible.append(i);
+        }
+        return;
+    }
+    m_rowFilter->prepare(*this);
+    const KavuRowFilter &filter = *m_rowFilter;
+    std::vector<char> pass(size_t(count), 0);
+    auto scan = [this, &filter, &pass, count](int first) {
+        const int end = std::min(count, first + kBlockRows);
+        for (int i = first; i < end; ++i)
+            pass[size_t(i)] = filter.test(*this, i);
+    };
+    if (count < kParallelRows) {
+        for (int first = 0; first < count; first += kBlockRows)
+            scan(first);
+    } else {
+        std::vector<int> blocks;
+        for (int first = 0; first < count; first += kBlockRows)
+            blocks.push_back(first);
+        QtConcurrent::blockingMap(blocks, scan);
+    }
+    for (int i = 0; i < count; ++i) {
+        if (pass[size_t(i)])
             m_visible.append(i);
     }
+}
+
+void KavuTable::fillKept(int column)
+{
+    for (auto &copy : m_foldedCopies) {
+        if (copy.first != column)
+            continue;
+        copy.second.clear();
+        copy.second.reserve(m_rows.size());
+        for (const KavuRow &row : std::as_const(m_rows))
+            copy.second.append(row.at(column));
+    }
+    for (auto &copy : m_idCopies) {
+        if (copy.first != column)
+            continue;
+        copy.second.clear();
+        copy.second.reserve(size_t(m_rows.size()));
+        for (const KavuRow &row : std::as_const(m_rows))
+            copy.second.push_back(idOf(row.at(column)));
+    }
+}
+
+void KavuTable::keptAppend(const KavuRow &row)
+{
+    for (auto &copy : m_foldedCopies)
+        copy.second.append(row.at(copy.first));
+    for (auto &copy : m_idCopies)
+        copy.second.push_back(idOf(row.at(copy.first)));
+}
+
+void KavuTable::keptUpdate(int index, const QList<int> &columns)
+{
+    const KavuRow &row = m_rows.at(index);
+    for (auto &copy : m_foldedCopies) {
+        if (columns.contains(copy.first))
+            copy.second.set(index, row.at(copy.first));
+    }
+    for (auto &copy : m_idCopies) {
+        if (columns.contains(copy.first))
+            copy.second[size_t(index)] = idOf(row.at(copy.first));
+    }
+}
+
+void KavuTable::keptRemove(int index)
+{
+    for (auto &copy : m_foldedCopies)
+        copy.second.remove(index);
+    for (auto &copy : m_idCopies)
+        copy.second.erase(copy.second.begin() + index);
+}
+
+void KavuTable::keepFoldedColumn(int column)
+{
+    if (column < 0 || column >= columnCount() || isLazy(column) || foldedColumn(column))
+        return;
+    m_foldedCopies.emplace_back(column, KavuFoldedColumn());
+    fillKept(column);
+}
+
+void KavuTable::keepIdColumn(int column)
+{
+    if (column < 0 || column >= columnCount() || isLazy(column) || idColumn(column))
+        return;
+    m_idCopies.emplace_back(column, std::vector<qint64>());
+    fillKept(column);
+}
+
+const KavuFoldedColumn *KavuTable::foldedColumn(int column) const
+{
+    for (const auto &copy : m_foldedCopies) {
+        if (copy.first == column)
+            return &copy.second;
+    }
+    return nullptr;
+}
+
+const qint64 *KavuTable::idColumn(int column) const
+{
+    for (const auto &copy : m_idCopies) {
+        if (copy.first == column)
+            return copy.second.data();
+    }
+    return nullptr;
 }
 
 bool KavuTable::first()
@@ -359,6 +576,7 @@ bool KavuTable::insertRow(const QList<int> &columns, const QVariantList &values,
     // AUTOINCREMENT hands out ever larger ids, so the new row belongs at the end.
     m_rows.append(row);
     m_ids.append(id);
+    keptAppend(row);
     if (passes(int(m_rows.size()) - 1)) {
         const int v = int(m_visible.size());
         if (!m_disabled)
@@ -425,6 +643,7 @@ bool KavuTable::updateRow(qint64 id, const QList<int> &columns, const QVariantLi
             if (!isLazy(columns.at(i)))
                 m_rows[index][columns.at(i)] = values.at(i);
         }
+        keptUpdate(index, columns);
     }
     const auto it = std::lower_bound(m_visible.cbegin(), m_visible.cend(), index);
     const bool shown = it != m_visible.cend() && *it == index;
@@ -474,6 +693,7 @@ bool KavuTable::deleteCurrent()
         emit rowAboutToBeRemoved(v);
     m_rows.remove(index);
     m_ids.remove(index);
+    keptRemove(index);
     m_visible.remove(v);
     for (int i = v; i < m_visible.size(); ++i)
         --m_visible[i];
@@ -531,6 +751,15 @@ qint64 KavuTable::findOrCreate(const QString &field, const QString &text)
 void KavuTable::setFilterPredicate(KavuFilterPredicate predicate, bool refresh)
 {
     m_predicate = std::move(predicate);
+    m_rowFilter.reset();
+    if (m_filtered && refresh)
+        refilter();
+}
+
+void KavuTable::setRowFilter(std::shared_ptr<KavuRowFilter> filter, bool refresh)
+{
+    m_rowFilter = std::move(filter);
+    m_predicate = nullptr;
     if (m_filtered && refresh)
         refilter();
 }

@@ -5,10 +5,68 @@
 #include <QVariant>
 #include <QVector>
 
+#include <QStringView>
+
 #include <functional>
+#include <memory>
+#include <vector>
 
 using KavuRow = QVector<QVariant>;
 using KavuFilterPredicate = std::function<bool(const KavuRow &row)>;
+
+class KavuTable;
+
+// Only a to z are folded to capitals; umlauts and other letters keep their case.
+inline char16_t kavuFoldAZ(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
+}
+
+// A copy of one text column with a to z folded to capitals, all rows in one block of memory: a
+// filter over all rows then reads memory in order and folds or allocates nothing per row. Values
+// that are not text count as empty; isText() tells them from empty texts.
+class KavuFoldedColumn
+{
+public:
+    int size() const { return int(m_spans.size()); }
+    QStringView at(int index) const
+    {
+        const Span &s = m_spans[size_t(index)];
+        return QStringView(m_chars.data() + s.offset, s.length);
+    }
+    // False for a value that is neither text nor null (a number, say).
+    bool isText(int index) const { return m_spans[size_t(index)].text; }
+    void clear();
+    void reserve(qsizetype rows);
+    void append(const QVariant &value);
+    void set(int index, const QVariant &value);
+    void remove(int index);
+
+private:
+    struct Span
+    {
+        qsizetype offset;
+        qsizetype length;
+        bool text;
+    };
+    Span store(const QVariant &value);
+    void compactIfWasteful();
+
+    std::vector<char16_t> m_chars;
+    std::vector<Span> m_spans;
+    // Characters no row points at any more (edited texts); the block is rewritten when they win.
+    qsizetype m_unused = 0;
+};
+
+// A filter that reads rows by position, so it can use the table's kept column copies. Every test
+// of rows follows a prepare(); a scan of all rows calls test() from several threads at once.
+class KavuRowFilter
+{
+public:
+    virtual ~KavuRowFilter() = default;
+    virtual void prepare(const KavuTable &table) = 0;
+    virtual bool test(const KavuTable &table, int index) const = 0;
+};
 
 // One catalogue table held in memory for the pages: all rows in id order, a filtered view of them,
 // a current row and the edit buffer. Every write goes to SQLite first and reaches memory only when
@@ -93,11 +151,22 @@ public:
 
     // With refresh, a filtered table runs its rows through the new predicate at once.
     void setFilterPredicate(KavuFilterPredicate predicate, bool refresh = true);
-    bool hasFilterPredicate() const { return bool(m_predicate); }
+    // The same for a filter by row position; replaces a predicate and the other way round.
+    void setRowFilter(std::shared_ptr<KavuRowFilter> filter, bool refresh = true);
+    bool hasFilterPredicate() const { return bool(m_predicate) || bool(m_rowFilter); }
     void setFiltered(bool on);
     bool isFiltered() const { return m_filtered; }
     // Runs every row through the predicate again.
     void refilter();
+
+    // Copies of single columns kept in step with every write (load, insert, update, delete), for
+    // filters that scan all rows. Asking again for a kept column costs nothing.
+    void keepFoldedColumn(int column);
+    // The link column as numbers, a missing value as 0.
+    void keepIdColumn(int column);
+    // Nullptr for a column that is not kept. Valid until the next keep call.
+    const KavuFoldedColumn *foldedColumn(int column) const;
+    const qint64 *idColumn(int column) const;
 
     // While disabled, attached views see one reset from disable to enable and no scroll signals.
     void disableControls();
@@ -121,6 +190,10 @@ signals:
 private:
     bool isLazy(int column) const;
     bool passes(int index) const;
+    void fillKept(int column);
+    void keptAppend(const KavuRow &row);
+    void keptUpdate(int index, const QList<int> &columns);
+    void keptRemove(int index);
     void rebuildVisible();
     void scrolled();
     void beginReset();
@@ -140,6 +213,9 @@ private:
     KavuRow m_buffer;
     QVector<bool> m_modified;
     KavuFilterPredicate m_predicate;
+    std::shared_ptr<KavuRowFilter> m_rowFilter;
+    std::vector<std::pair<int, KavuFoldedColumn>> m_foldedCopies;
+    std::vector<std::pair<int, std::vector<qint64>>> m_idCopies;
     bool m_filtered = false;
     int m_disabled = 0;
     QString m_lastError;

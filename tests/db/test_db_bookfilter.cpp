@@ -23,6 +23,7 @@ private slots:
     void applySwitchesFilteringOnlyWithText();
     void foldingTouchesOnlyAtoZ();
     void renamedOrRemovedAuthorsCountAtOnce();
+    void keptCopiesFollowEveryWrite();
 
 private:
     QTemporaryDir m_dir;
@@ -210,6 +211,86 @@ void TestBookFilter::renamedOrRemovedAuthorsCountAtOnce()
     QVERIFY(EmptyTable(KT_Authors));
     QCOMPARE(books->allCount(), 6);
     QCOMPARE(books->rowCount(), 0);
+    BookFilter::apply(*books, false, o, nullptr, nullptr);
+}
+
+namespace {
+
+// Every kept copy of the table against its rows.
+bool copiesMatchRows(const KavuTable *table)
+{
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const KavuFoldedColumn *folded = table->foldedColumn(column);
+        const qint64 *ids = table->idColumn(column);
+        if (folded && folded->size() != table->allCount())
+            return false;
+        for (int i = 0; i < table->allCount(); ++i) {
+            const QVariant &cell = table->rowAt(i).at(column);
+            const QString text = cell.typeId() == QMetaType::QString ? cell.toString() : QString();
+            if (folded && folded->at(i) != BookFilter::foldAZ(text))
+                return false;
+            if (ids && ids[i] != (cell.isNull() ? 0 : cell.toLongLong()))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// The filter reads titles, borrowers, links and names from copies beside the rows; an edit, a
+// rename, an insert, a delete and a reload each have to reach them.
+void TestBookFilter::keptCopiesFollowEveryWrite()
+{
+    KavuTable *books = dbTable(KT_Books);
+    KavuTable *authors = dbTable(KT_Authors);
+    QVERIFY(books->foldedColumn(BC_book_name) && books->idColumn(BC_book_author));
+    QVERIFY(authors->foldedColumn(1) && authors->foldedColumn(2));
+    const qint64 storm = authors->findOrCreate(1, QStringLiteral("Storm"));
+    QVERIFY(authors->updateRow(storm, {2}, {QStringLiteral("Theodor")}));
+    const qint64 rider = addBook(QStringLiteral("Der Schimmelreiter"), {{"book_author", storm}});
+    QVERIFY(rider > 0);
+
+    TBookFilterOptions o;
+    o.CheckBox_books_filter_name = true;
+    o.CheckBox_books_filter_author = true;
+    o.CheckBox_books_filter_borrow = true;
+    o.Edit_books_filter = QStringLiteral("schimmel");
+    BookFilter::apply(*books, true, o, authors, dbTable(KT_Publishers));
+    QCOMPARE(books->rowCount(), 1);
+
+    // A long title edited often enough that the folded block is rewritten in between.
+    const QString filler(200, u'x');
+    for (int i = 0; i < 40; ++i)
+        QVERIFY(books->updateRow(rider, {BC_book_name}, {filler + QString::number(i)}));
+    QCOMPARE(books->rowCount(), 0);
+    QVERIFY(books->updateRow(rider, {BC_book_name, BC_book_borrowto},
+                             {QStringLiteral("Immensee"), QStringLiteral("Schimmelpfennig")}));
+    QCOMPARE(books->rowCount(), 1);
+    QVERIFY(copiesMatchRows(books));
+
+    o.Edit_books_filter = QStringLiteral("theodor storm");
+    BookFilter::apply(*books, true, o, authors, dbTable(KT_Publishers));
+    QCOMPARE(books->rowCount(), 1);
+    QVERIFY(authors->updateRow(storm, {1, 2}, {QStringLiteral("Fontane"), QStringLiteral("Theodora")}));
+    books->refilter();
+    QCOMPARE(books->rowCount(), 0);
+    QVERIFY(copiesMatchRows(authors));
+
+    o.Edit_books_filter = QStringLiteral("theodora");
+    BookFilter::apply(*books, true, o, authors, dbTable(KT_Publishers));
+    QCOMPARE(books->rowCount(), 1);
+    QVERIFY(books->moveToId(rider));
+    QVERIFY(books->deleteCurrent());
+    QCOMPARE(books->rowCount(), 0);
+    QVERIFY(addBook(QStringLiteral("Effi Briest"), {{"book_author", storm}}) > 0);
+    QCOMPARE(books->rowCount(), 1);
+    QVERIFY(copiesMatchRows(books));
+
+    QVERIFY(books->load() && authors->load());
+    QCOMPARE(books->rowCount(), 1);
+    QVERIFY(copiesMatchRows(books));
+    QVERIFY(copiesMatchRows(authors));
     BookFilter::apply(*books, false, o, nullptr, nullptr);
 }
 
