@@ -516,6 +516,9 @@ void BooksPage::SetGridCaptions()
     }
     m_model->setHeaderTexts(titles);
     DataSource_DataChange();
+    // After a language change the counter and the detail lines carry texts of the old language.
+    if (!StartupRunning)
+        ABSTable_AfterScroll_KavuData();
 }
 
 void BooksPage::DataSource_DataChange()

@@ -10,6 +10,7 @@
 #include "db/kavutable.h"
 #include "help/captionapply.h"
 #include "help/resources.h"
+#include "settings/langtable.h"
 #include "settings/setupio.h"
 #include "ui/dialogseam.h"
 #include "ui/twuf_htmllabel.h"
@@ -266,6 +267,12 @@ void TestBooksPage::counterAndMoveButtons()
     QVERIFY(barLabel("WUF_ImageLabel_Nav_Retrieve")->SubLabel()->font().bold());
     m_page->Image_Nav_Go_Click(barLabel("WUF_ImageLabel_Nav_GoPrev10"));
     QCOMPARE(table(KT_Books)->recNo(), 1);
+
+    // A language applied at run time reaches the counter at once, not only at the next move.
+    SetLangString(QStringLiteral("sWUF_HTMLLabel_books_count"), QStringLiteral("Record"));
+    emit m_form->gridCaptionsRequested();
+    ResetLangStrings();
+    QCOMPARE(counter(), QStringLiteral("Record: <b>1</b> [5]"));
 }
 
 void TestBooksPage::emptyListDisablesNavigation()
