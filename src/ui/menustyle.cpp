@@ -2,6 +2,7 @@
 
 #include "app/appstate.h"
 #include "app/kavucolor.h"
+#include "settings/langtable.h"
 #include "ui/textutils.h"
 
 #include <QAction>
@@ -362,20 +363,25 @@ QMenu *BuildSampleMenu(QWidget *parent)
         action->setObjectName(name);
         return action;
     };
-    add(QStringLiteral("MenuItem_Head_Sample"), QStringLiteral("Beispielmenü"));
-    add(QStringLiteral("MenuItem_Sample_Normal"), QStringLiteral("Normaler Eintrag"));
-    add(QStringLiteral("MenuItem_Sample_Accelerator"), QStringLiteral("Ei&nfügen"));
-    QAction *checked = add(QStringLiteral("MenuItem_Sample_Checked"), QStringLiteral("Mit Häkchen"));
+    add(QStringLiteral("MenuItem_Head_Sample"), GetLangString(QStringLiteral("sKavu_SampleMenu_Head")));
+    add(QStringLiteral("MenuItem_Sample_Normal"), GetLangString(QStringLiteral("sKavu_SampleMenu_Normal")));
+    add(QStringLiteral("MenuItem_Sample_Accelerator"),
+        GetLangString(QStringLiteral("sKavu_SampleMenu_Accelerator")));
+    QAction *checked = add(QStringLiteral("MenuItem_Sample_Checked"),
+                           GetLangString(QStringLiteral("sKavu_SampleMenu_Checked")));
     checked->setCheckable(true);
     checked->setChecked(true);
-    add(QStringLiteral("MenuItem_Sample_Disabled"), QStringLiteral("Nicht verfügbar"))->setEnabled(false);
+    add(QStringLiteral("MenuItem_Sample_Disabled"),
+        GetLangString(QStringLiteral("sKavu_SampleMenu_Disabled")))
+        ->setEnabled(false);
     menu->addSeparator()->setObjectName(QStringLiteral("MenuItem_Sample_Separator"));
     add(QStringLiteral("MenuItem_Sample_Line"), QString());
     add(QStringLiteral("MenuItem_Sample_Spacer"), QString::fromLatin1(MenuSpacerMarker));
     QPixmap picture(16, 16);
     picture.fill(Qt::darkCyan);
-    add(QStringLiteral("MenuItem_Sample_Picture"), QStringLiteral("Mit Bild"))->setIcon(QIcon(picture));
-    add(QStringLiteral("MenuItem_Sample_Last"), QStringLiteral("Letzter &Eintrag"));
+    add(QStringLiteral("MenuItem_Sample_Picture"), GetLangString(QStringLiteral("sKavu_SampleMenu_Picture")))
+        ->setIcon(QIcon(picture));
+    add(QStringLiteral("MenuItem_Sample_Last"), GetLangString(QStringLiteral("sKavu_SampleMenu_Last")));
     SetMenuOwnerDraw(menu, true);
     return menu;
 }
