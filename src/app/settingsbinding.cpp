@@ -64,6 +64,28 @@ private:
     bool m_indexed = false;
 };
 
+// Every settings key whose control the window has. A key with a binder of its own gets that
+// binder's half (get or set) instead of visit.
+template <typename Visit>
+void forEachBoundControl(QWidget *window, TSetupData &data,
+                         std::function<void(TSetupData &, QWidget *)> TSettingBinder::*half, Visit visit)
+{
+    TControlLookup controls(window);
+    for (const TSetupKey &key : setupKeys()) {
+        QObject *control = controls.find(key.control);
+        if (!control)
+            continue;
+        const auto custom = binders().constFind(key.key);
+        if (custom != binders().constEnd()) {
+            const auto &own = (*custom).*half;
+            if (own && control->isWidgetType())
+                own(data, static_cast<QWidget *>(control));
+            continue;
+        }
+        visit(key, control);
+    }
+}
+
 bool isPasswordKey(const QString &key)
 {
     return key == QLatin1String("WUF_WatermarkEdit_Setup_PDFUserPassword") ||
@@ -81,6 +103,23 @@ QMetaProperty userProperty(const QObject *object)
     return object->metaObject()->userProperty();
 }
 
+// Controls of other classes through their user property, when it holds a T.
+template <typename T> bool readUserProperty(QObject *control, T *value)
+{
+    const QMetaProperty user = userProperty(control);
+    if (!user.isValid() || user.typeId() != qMetaTypeId<T>())
+        return false;
+    *value = user.read(control).value<T>();
+    return true;
+}
+
+template <typename T> void writeUserProperty(QObject *control, const T &value)
+{
+    const QMetaProperty user = userProperty(control);
+    if (user.isValid() && user.typeId() == qMetaTypeId<T>())
+        user.write(control, QVariant::fromValue(value));
+}
+
 bool getBoolean(QObject *control, bool *value)
 {
     if (auto *button = qobject_cast<QAbstractButton *>(control)) {
@@ -91,12 +130,7 @@ bool getBoolean(QObject *control, bool *value)
         *value = action->isChecked();
         return true;
     }
-    const QMetaProperty user = userProperty(control);
-    if (user.isValid() && user.typeId() == QMetaType::Bool) {
-        *value = user.read(control).toBool();
-        return true;
-    }
-    return false;
+    return readUserProperty(control, value);
 }
 
 void setBoolean(QObject *control, bool value)
@@ -109,9 +143,7 @@ void setBoolean(QObject *control, bool value)
         action->setChecked(value);
         return;
     }
-    const QMetaProperty user = userProperty(control);
-    if (user.isValid() && user.typeId() == QMetaType::Bool)
-        user.write(control, value);
+    writeUserProperty(control, value);
 }
 
 bool getInteger(QObject *control, TSetupKeyType type, int *value)
@@ -195,12 +227,7 @@ bool getText(QObject *control, QString *value)
         *value = edit->toPlainText();
         return true;
     }
-    const QMetaProperty user = userProperty(control);
-    if (user.isValid() && user.typeId() == QMetaType::QString) {
-        *value = user.read(control).toString();
-        return true;
-    }
-    return false;
+    return readUserProperty(control, value);
 }
 
 void setText(QObject *control, const QString &value)
@@ -222,9 +249,7 @@ void setText(QObject *control, const QString &value)
         edit->setPlainText(value);
         return;
     }
-    const QMetaProperty user = userProperty(control);
-    if (user.isValid() && user.typeId() == QMetaType::QString)
-        user.write(control, value);
+    writeUserProperty(control, value);
 }
 
 void getFont(QWidget *panel, TKavuFont &font)
@@ -272,17 +297,7 @@ void setupVCLGet(TSetupData &data, QWidget *window)
         form.aHeight = window->height();
     }
 
-    TControlLookup controls(window);
-    for (const TSetupKey &key : setupKeys()) {
-        QObject *control = controls.find(key.control);
-        if (!control)
-            continue;
-        const auto custom = binders().constFind(key.key);
-        if (custom != binders().constEnd()) {
-            if (custom->get && control->isWidgetType())
-                custom->get(data, static_cast<QWidget *>(control));
-            continue;
-        }
+    forEachBoundControl(window, data, &TSettingBinder::get, [&](const TSetupKey &key, QObject *control) {
         switch (key.type) {
         case TSetupKeyType::Boolean: {
             bool value = false;
@@ -316,7 +331,7 @@ void setupVCLGet(TSetupData &data, QWidget *window)
                 getFont(static_cast<QWidget *>(control), key.font(data));
             break;
         }
-    }
+    });
 }
 
 void setupVCLSet(TSetupData &data, QWidget *window)
@@ -332,17 +347,7 @@ void setupVCLSet(TSetupData &data, QWidget *window)
     if (form.aMaximized)
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
 
-    TControlLookup controls(window);
-    for (const TSetupKey &key : setupKeys()) {
-        QObject *control = controls.find(key.control);
-        if (!control)
-            continue;
-        const auto custom = binders().constFind(key.key);
-        if (custom != binders().constEnd()) {
-            if (custom->set && control->isWidgetType())
-                custom->set(data, static_cast<QWidget *>(control));
-            continue;
-        }
+    forEachBoundControl(window, data, &TSettingBinder::set, [&](const TSetupKey &key, QObject *control) {
         switch (key.type) {
         case TSetupKeyType::Boolean:
             setBoolean(control, key.boolean(data));
@@ -366,5 +371,5 @@ void setupVCLSet(TSetupData &data, QWidget *window)
                 setFont(static_cast<QWidget *>(control), key.font(data));
             break;
         }
-    }
+    });
 }

@@ -1492,17 +1492,9 @@ void AddBookPage::resultRowDoubleClick(int row)
 
 QList<TCaptionRow> AddBookPage::captionRows() const
 {
-    auto c = [](const char *component, const char *text) {
-        return TCaptionRow{QString::fromLatin1(component), QStringLiteral("Caption"),
-                           QString::fromUtf8(text)};
-    };
-    auto w = [](const char *component, const char *text) {
-        return TCaptionRow{QString::fromLatin1(component), QStringLiteral("Watermark"),
-                           QString::fromUtf8(text)};
-    };
-    auto h = [](const char *component, const char *text) {
-        return TCaptionRow{QString::fromLatin1(component), QStringLiteral("Hint"), QString::fromUtf8(text)};
-    };
+    auto c = [](const char *component, const char *text) { return captionRow(component, "Caption", text); };
+    auto w = [](const char *component, const char *text) { return captionRow(component, "Watermark", text); };
+    auto h = [](const char *component, const char *text) { return captionRow(component, "Hint", text); };
     return {
         c("Panel_Caption_addbook", "- Buch hinzufügen -"),
         c("CheckBox_addbook_clearfields", "Felder nach dem Speichern leeren"),

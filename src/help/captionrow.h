@@ -10,3 +10,9 @@ struct TCaptionRow
     QString property;
     QString text;
 };
+
+// A row from source literals: names are ASCII, the text is UTF-8.
+inline TCaptionRow captionRow(const char *component, const char *property, const char *text)
+{
+    return {QString::fromLatin1(component), QString::fromLatin1(property), QString::fromUtf8(text)};
+}

@@ -179,29 +179,24 @@ TForm_BorrowRetrieve::TForm_BorrowRetrieve(QWidget *parent)
 
 TForm_BorrowRetrieve *TForm_BorrowRetrieve::instance()
 {
-    if (!s_instance)
-        s_instance = new TForm_BorrowRetrieve(MainForm());
-    return s_instance;
+    return SharedDialog(s_instance, MainForm());
 }
 
 QList<TCaptionRow> TForm_BorrowRetrieve::captionRows()
 {
-    auto row = [](const char *component, const char *property, const char *text) {
-        return TCaptionRow{QLatin1String(component), QLatin1String(property), QString::fromUtf8(text)};
-    };
     return {
-        row("Label_BorrowName", "Caption", "An wen wird das Buch verborgt:"),
-        row("WUF_WatermarkEdit_BorrowName", "Watermark", "Name"),
-        row("WUF_WatermarkEdit_BorrowName", "Hint", "Name der Person, die das Buch ausleiht"),
-        row("Label_BorrowDate", "Caption", "Wann wurde das Buch verborgt:"),
-        row("CalendarView_Borrow", "Hint", "Tag, an dem das Buch verliehen wurde"),
-        row("WUF_HTMLLabel_RetrieveNameCaption", "HTMLText", "Das Buch wurde ausgeliehen an:"),
-        row("WUF_ImageLabel_Retrieve", "Hint", "Anklicken, wenn das Buch wieder zurück ist"),
-        row("Panel_BorrowRetrieve_OK", "Caption", "OK"),
-        row("Panel_BorrowRetrieve_OK", "Hint", "Der aktuelle Status wird übernommen."),
-        row("Panel_BorrowRetrieve_Cancel", "Caption", "Abbrechen"),
-        row("Panel_BorrowRetrieve_Cancel", "Hint",
-            "Der aktuelle Status wird nicht übernommen. Der Datenbankeintrag bleibt bestehen."),
+        captionRow("Label_BorrowName", "Caption", "An wen wird das Buch verborgt:"),
+        captionRow("WUF_WatermarkEdit_BorrowName", "Watermark", "Name"),
+        captionRow("WUF_WatermarkEdit_BorrowName", "Hint", "Name der Person, die das Buch ausleiht"),
+        captionRow("Label_BorrowDate", "Caption", "Wann wurde das Buch verborgt:"),
+        captionRow("CalendarView_Borrow", "Hint", "Tag, an dem das Buch verliehen wurde"),
+        captionRow("WUF_HTMLLabel_RetrieveNameCaption", "HTMLText", "Das Buch wurde ausgeliehen an:"),
+        captionRow("WUF_ImageLabel_Retrieve", "Hint", "Anklicken, wenn das Buch wieder zurück ist"),
+        captionRow("Panel_BorrowRetrieve_OK", "Caption", "OK"),
+        captionRow("Panel_BorrowRetrieve_OK", "Hint", "Der aktuelle Status wird übernommen."),
+        captionRow("Panel_BorrowRetrieve_Cancel", "Caption", "Abbrechen"),
+        captionRow("Panel_BorrowRetrieve_Cancel", "Hint",
+                   "Der aktuelle Status wird nicht übernommen. Der Datenbankeintrag bleibt bestehen."),
     };
 }
 
@@ -273,9 +268,7 @@ void TForm_BorrowRetrieve::reject()
 
 QDialog *createBorrowDialog(QWidget *parent)
 {
-    if (!s_instance)
-        s_instance = new TForm_BorrowRetrieve(parent);
-    return s_instance;
+    return SharedDialog(s_instance, parent);
 }
 
 namespace {

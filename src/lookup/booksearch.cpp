@@ -12,8 +12,6 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 
-#include <cmath>
-#include <limits>
 #include <memory>
 
 namespace {
@@ -48,17 +46,7 @@ QString formatCounter(const QString &format, std::initializer_list<int> values)
 bool probeTotalItems(const QByteArray &body, int *total)
 {
     const QJsonDocument document = QJsonDocument::fromJson(body);
-    if (!document.isObject())
-        return false;
-    const QJsonValue value = document.object().value(QLatin1String("totalItems"));
-    if (!value.isDouble())
-        return false;
-    const double d = value.toDouble();
-    if (!std::isfinite(d) || d != std::floor(d) || d < std::numeric_limits<int>::min() ||
-        d > std::numeric_limits<int>::max())
-        return false;
-    *total = static_cast<int>(d);
-    return true;
+    return document.isObject() && JsonInt32Value(document.object().value(QLatin1String("totalItems")), total);
 }
 
 QString statusText(const THttpAnswer &answer)

@@ -33,18 +33,6 @@ void readText(const QJsonObject &object, const QString &key, QString *out)
     textValue(object.value(key), out);
 }
 
-bool int32Value(const QJsonValue &value, int *out)
-{
-    if (!value.isDouble())
-        return false;
-    const double d = value.toDouble();
-    if (!std::isfinite(d) || d != std::floor(d) || d < std::numeric_limits<int>::min() ||
-        d > std::numeric_limits<int>::max())
-        return false;
-    *out = static_cast<int>(d);
-    return true;
-}
-
 TJSon_Items parseItem(const QJsonValue &itemValue)
 {
     TJSon_Items item;
@@ -95,6 +83,18 @@ TJSon_Items parseItem(const QJsonValue &itemValue)
 
 } // namespace
 
+bool JsonInt32Value(const QJsonValue &value, int *out)
+{
+    if (!value.isDouble())
+        return false;
+    const double d = value.toDouble();
+    if (!std::isfinite(d) || d != std::floor(d) || d < std::numeric_limits<int>::min() ||
+        d > std::numeric_limits<int>::max())
+        return false;
+    *out = static_cast<int>(d);
+    return true;
+}
+
 TMyJSON ParseVolumeItems(const QString &json)
 {
     TMyJSON result;
@@ -104,7 +104,7 @@ TMyJSON ParseVolumeItems(const QString &json)
         return result;
     const QJsonObject root = document.object();
     int total = 0;
-    if (int32Value(root.value(QLatin1String("totalItems")), &total))
+    if (JsonInt32Value(root.value(QLatin1String("totalItems")), &total))
         result.TotalItems = total;
     const QJsonValue items = root.value(QLatin1String("items"));
     if (!items.isArray())

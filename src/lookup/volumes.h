@@ -34,6 +34,9 @@ struct TMyJSON
     bool Result = false;           // at least one item was processed
 };
 
+// The value as a whole number that fits in an int; false (and *out untouched) for anything else.
+bool JsonInt32Value(const QJsonValue &value, int *out);
+
 // Both never throw: empty, non-JSON or oddly typed input leaves the defaults.
 TMyJSON ParseVolumes(const QString &json);
 TMyJSON ParseVolumeItems(const QString &json);

@@ -140,35 +140,30 @@ TForm_SelectAuthor::TForm_SelectAuthor(QWidget *parent)
 
 TForm_SelectAuthor *TForm_SelectAuthor::instance()
 {
-    if (!s_instance)
-        s_instance = new TForm_SelectAuthor(MainForm());
-    return s_instance;
+    return SharedDialog(s_instance, MainForm());
 }
 
 QList<TCaptionRow> TForm_SelectAuthor::captionRows()
 {
-    auto row = [](const char *component, const char *property, const char *text) {
-        return TCaptionRow{QLatin1String(component), QLatin1String(property), QString::fromUtf8(text)};
-    };
     return {
-        row("Panel_selectAuthor_Caption", "Caption", "Autor bearbeiten"),
-        row("WUF_AutoSizeRadioButton_AuthorSelect", "Caption", "Autor aus der Liste nutzen"),
-        row("WUF_AutoSizeRadioButton_AuthorSelect", "Hint",
-            "Einen der gefundenen Autoren mit dem Buch verbinden"),
-        row("WUF_AutoSizeRadioButton_AuthorCreate", "Caption", "Neuen Autor erstellen"),
-        row("WUF_AutoSizeRadioButton_AuthorCreate", "Hint",
-            "Einen neuen Autor anlegen und mit dem Buch verbinden"),
-        row("WUF_StringGrid_SelectAuthor", "Hint", "Autoren, deren Name zur Eingabe passt"),
-        row("WUF_WatermarkEdit_selectauthor_lastname", "Watermark", "Autor: Nachname"),
-        row("WUF_WatermarkEdit_selectauthor_firstname", "Watermark", "Autor: Vorname"),
-        row("WUF_WatermarkEdit_selectauthor_birthdate", "Watermark", "Autor: Geburtstag"),
-        row("WUF_WatermarkEdit_selectauthor_birthplace", "Watermark", "Autor: Geburtsort"),
-        row("WUF_WatermarkEdit_selectauthor_deathdate", "Watermark", "Autor: Todesdatum"),
-        row("WUF_WatermarkEdit_selectauthor_url", "Watermark", "Autor: Internetseite"),
-        row("Panel_selectAuthor_OK", "Caption", "Auswählen"),
-        row("Panel_selectAuthor_OK", "Hint", "Den gewählten oder den neuen Autor übernehmen"),
-        row("Panel_selectAuthor_Cancel", "Caption", "Abbrechen"),
-        row("Panel_selectAuthor_Cancel", "Hint", "Die Verbindung zum Autor bleibt, wie sie ist"),
+        captionRow("Panel_selectAuthor_Caption", "Caption", "Autor bearbeiten"),
+        captionRow("WUF_AutoSizeRadioButton_AuthorSelect", "Caption", "Autor aus der Liste nutzen"),
+        captionRow("WUF_AutoSizeRadioButton_AuthorSelect", "Hint",
+                   "Einen der gefundenen Autoren mit dem Buch verbinden"),
+        captionRow("WUF_AutoSizeRadioButton_AuthorCreate", "Caption", "Neuen Autor erstellen"),
+        captionRow("WUF_AutoSizeRadioButton_AuthorCreate", "Hint",
+                   "Einen neuen Autor anlegen und mit dem Buch verbinden"),
+        captionRow("WUF_StringGrid_SelectAuthor", "Hint", "Autoren, deren Name zur Eingabe passt"),
+        captionRow("WUF_WatermarkEdit_selectauthor_lastname", "Watermark", "Autor: Nachname"),
+        captionRow("WUF_WatermarkEdit_selectauthor_firstname", "Watermark", "Autor: Vorname"),
+        captionRow("WUF_WatermarkEdit_selectauthor_birthdate", "Watermark", "Autor: Geburtstag"),
+        captionRow("WUF_WatermarkEdit_selectauthor_birthplace", "Watermark", "Autor: Geburtsort"),
+        captionRow("WUF_WatermarkEdit_selectauthor_deathdate", "Watermark", "Autor: Todesdatum"),
+        captionRow("WUF_WatermarkEdit_selectauthor_url", "Watermark", "Autor: Internetseite"),
+        captionRow("Panel_selectAuthor_OK", "Caption", "Auswählen"),
+        captionRow("Panel_selectAuthor_OK", "Hint", "Den gewählten oder den neuen Autor übernehmen"),
+        captionRow("Panel_selectAuthor_Cancel", "Caption", "Abbrechen"),
+        captionRow("Panel_selectAuthor_Cancel", "Hint", "Die Verbindung zum Autor bleibt, wie sie ist"),
     };
 }
 
@@ -283,7 +278,5 @@ void TForm_SelectAuthor::reject()
 
 QDialog *createSelectAuthorDialog(QWidget *parent)
 {
-    if (!s_instance)
-        s_instance = new TForm_SelectAuthor(parent);
-    return s_instance;
+    return SharedDialog(s_instance, parent);
 }

@@ -42,6 +42,26 @@ QString badFile(const TXMLConfig &store)
         .arg(store.fileName(), store.errorString());
 }
 
+// A file that cannot be read as settings is reported.
+bool isReadable(const TXMLConfig &store)
+{
+    if (store.isValid())
+        return true;
+    reportError(badFile(store));
+    return false;
+}
+
+// A file that cannot be written is reported.
+bool save(TXMLConfig &store)
+{
+    QString error;
+    if (store.Save(&error))
+        return true;
+    reportError(QStringLiteral("Die Einstellungsdatei \"%1\" kann nicht geschrieben werden: %2")
+                    .arg(store.fileName(), error));
+    return false;
+}
+
 // The font sections are written after all keys, grid fonts first.
 const QStringList &fontWriteOrder()
 {
@@ -66,10 +86,8 @@ bool setupRead(const QString &fileName, TSetupData &data)
 {
     const QString path = openFile(fileName, data);
     TXMLConfig store(path);
-    if (!store.isValid()) {
-        reportError(badFile(store));
+    if (!isReadable(store))
         return false;
-    }
     const TKavuFont defaultFont = kavuDefaultSettingsFont();
     for (const TSetupKey &k : setupKeys()) {
         bool ok = true;
@@ -105,10 +123,8 @@ bool setupRead(const QString &fileName, TSetupData &data)
 bool setupWrite(const QString &fileName, TSetupData &data)
 {
     TXMLConfig store(openFile(fileName, data));
-    if (!store.isValid()) {
-        reportError(badFile(store));
+    if (!isReadable(store))
         return false;
-    }
     for (const TSetupKey &k : setupKeys()) {
         switch (k.type) {
         case TSetupKeyType::Boolean:
@@ -130,22 +146,14 @@ bool setupWrite(const QString &fileName, TSetupData &data)
         for (const TSetupKey &k : setupKeys())
             if (k.type == TSetupKeyType::Font && k.part == part)
                 setupWriteFont(store, k.key, k.font(data));
-    QString error;
-    if (!store.Save(&error)) {
-        reportError(QStringLiteral("Die Einstellungsdatei \"%1\" kann nicht geschrieben werden: %2")
-                        .arg(store.fileName(), error));
-        return false;
-    }
-    return true;
+    return save(store);
 }
 
 bool setupReadSplash(const QString &fileName, TSetupData &data)
 {
     TXMLConfig store(openFile(fileName, data));
-    if (!store.isValid()) {
-        reportError(badFile(store));
+    if (!isReadable(store))
         return false;
-    }
     bool ok = true;
     const bool v =
         store.ReadBoolean(QStringLiteral("General"), QStringLiteral("CheckBox_Setup_ShowSplash"), true, &ok);
@@ -164,13 +172,7 @@ bool setupClear(const QString &fileName, TSetupData &data)
         reportError(badFile(store));
         return false;
     }
-    QString error;
-    if (!store.Save(&error)) {
-        reportError(QStringLiteral("Die Einstellungsdatei \"%1\" kann nicht geschrieben werden: %2")
-                        .arg(store.fileName(), error));
-        return false;
-    }
-    return true;
+    return save(store);
 }
 
 void setupReadFont(const QString &filePath, const QString &section, TKavuFont &font,
@@ -178,10 +180,8 @@ void setupReadFont(const QString &filePath, const QString &section, TKavuFont &f
 {
     TXMLConfig store(filePath);
     store.setBackup(false);
-    if (!store.isValid()) {
-        reportError(badFile(store));
+    if (!isReadable(store))
         return;
-    }
     font.Name = store.ReadString(section, QStringLiteral("Name"), defaultFont.Name);
     const struct
     {

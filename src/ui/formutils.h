@@ -3,6 +3,7 @@
 #include "ui/modaloverlay.h"
 #include "ui/textutils.h"
 
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -15,6 +16,14 @@ class QWidget;
 
 void SetMainForm(QWidget *window);
 QWidget *MainForm();
+
+// The one dialog of its kind that a run keeps and reuses: made under parent when slot is empty.
+template <typename Dialog> Dialog *SharedDialog(QPointer<Dialog> &slot, QWidget *parent)
+{
+    if (!slot)
+        slot = new Dialog(parent);
+    return slot;
+}
 
 void KeepFormOnScreen(QWidget *window);
 // Moves the window inside the work area of its screen when an edge lies outside it.

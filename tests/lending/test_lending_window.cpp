@@ -12,6 +12,7 @@
 #include "lending/dialogcaptionbar.h"
 #include "refdata/selectauthordialog.h"
 #include "settings/langtable.h"
+#include "support/programstart.h"
 #include "ui/dialogseam.h"
 #include "ui/twuf_htmllabel.h"
 #include "ui/twuf_imagelabel.h"
@@ -40,21 +41,7 @@ private:
     // Starts the program in the test's folder; the scenario runs once the main window is up.
     void runInWindow(const std::function<void()> &scenario)
     {
-        QTimer timer;
-        timer.setSingleShot(true);
-        connect(&timer, &QTimer::timeout, [this, scenario] {
-            m_window = kavuStartWindows().main;
-            if (!m_window)
-                return;
-            scenario();
-            m_window->close();
-        });
-        timer.start(300);
-        TKavuStartOptions options;
-        options.programFolder = m_folder.path();
-        options.allowSplash = false;
-        QCOMPARE(runKavuStartup(options), 0);
-        m_window = nullptr;
+        runInProgramWindow(m_folder.path(), m_window, scenario);
     }
 
     TWUF_ImageLabel *navLabel(const char *name) const

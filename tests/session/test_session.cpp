@@ -14,6 +14,7 @@
 #include "refdata/selectauthordialog.h"
 #include "settings/langtable.h"
 #include "support/fakebookservice.h"
+#include "support/programstart.h"
 #include "ui/dialogseam.h"
 #include "ui/twuf_imagelabel.h"
 #include "ui/twuf_stringgrid.h"
@@ -50,21 +51,7 @@ private:
 
     void runInWindow(const std::function<void()> &scenario)
     {
-        QTimer timer;
-        timer.setSingleShot(true);
-        connect(&timer, &QTimer::timeout, [this, scenario] {
-            m_window = kavuStartWindows().main;
-            if (!m_window)
-                return;
-            scenario();
-            m_window->close();
-        });
-        timer.start(300);
-        TKavuStartOptions options;
-        options.programFolder = m_folder.path();
-        options.allowSplash = false;
-        QCOMPARE(runKavuStartup(options), 0);
-        m_window = nullptr;
+        runInProgramWindow(m_folder.path(), m_window, scenario);
     }
 
     template <typename T> T *find(QObject *parent, const char *name) const

@@ -2,42 +2,20 @@
 #include "app/appstate.h"
 #include "app/mainwindow.h"
 #include "settings/langtable.h"
+#include "support/programstart.h"
 #include "ui/dialogseam.h"
 
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
-
-#include <functional>
 
 // The whole start sequence in a fresh program folder, driven through runKavuStartup.
 class TestShellStartup : public QObject
 {
     Q_OBJECT
 private:
-    // Runs one start; inspect runs once the main window has been shown, then the window closes.
-    int start(const QString &folder, const std::function<void(TForm1 *)> &inspect)
-    {
-        // Owned here, so that a start that never reaches its message loop leaves no timer behind.
-        QTimer timer;
-        timer.setSingleShot(true);
-        connect(&timer, &QTimer::timeout, [inspect] {
-            TForm1 *window = kavuStartWindows().main;
-            if (!window)
-                return;
-            inspect(window);
-            window->close();
-        });
-        timer.start(300);
-        TKavuStartOptions options;
-        options.programFolder = folder;
-        options.allowSplash = false;
-        return runKavuStartup(options);
-    }
-
     static QString setupFile(const QString &folder) { return folder + "/setup/setup.xml"; }
 
     static QDomElement section(const QString &file, const QString &name)
@@ -65,7 +43,7 @@ private slots:
         QSize size;
         bool maximized = true;
         bool startupFlag = true;
-        const int code = start(folder.path(), [&](TForm1 *window) {
+        const int code = runProgramWith(folder.path(), [&](TForm1 *window) {
             position = window->pos();
             size = window->size();
             maximized = window->isMaximized();
@@ -88,14 +66,14 @@ private slots:
     void maximisedWindowOpensMaximisedAgain()
     {
         QTemporaryDir folder;
-        start(folder.path(), [](TForm1 *window) {
+        runProgramWith(folder.path(), [](TForm1 *window) {
             window->showMaximized();
             QTRY_VERIFY(window->isMaximized());
         });
         QCOMPARE(section(setupFile(folder.path()), "MainForm").attribute("aMaximized"), QStringLiteral("1"));
 
         bool maximized = false;
-        start(folder.path(), [&](TForm1 *window) { maximized = window->isMaximized(); });
+        runProgramWith(folder.path(), [&](TForm1 *window) { maximized = window->isMaximized(); });
         QVERIFY(maximized);
         // The normal geometry is still the one stored before maximising.
         QCOMPARE(section(setupFile(folder.path()), "MainForm").attribute("aWidth"), QStringLiteral("1280"));
@@ -113,7 +91,8 @@ private slots:
             "aWidth=\"900\" aHeight=\"650\"/></Configuration>\n");
         file.close();
         QRect geometry;
-        start(folder.path(), [&](TForm1 *window) { geometry = QRect(window->pos(), window->size()); });
+        runProgramWith(folder.path(),
+                       [&](TForm1 *window) { geometry = QRect(window->pos(), window->size()); });
         QCOMPARE(geometry, QRect(100, 80, 900, 650));
     }
 
@@ -123,7 +102,7 @@ private slots:
         // A folder where the catalogue file should be cannot be opened as a database.
         QVERIFY(QDir(folder.path()).mkdir("buch3.wuf"));
         bool shown = false;
-        const int code = start(folder.path(), [&](TForm1 *) { shown = true; });
+        const int code = runProgramWith(folder.path(), [&](TForm1 *) { shown = true; });
         QCOMPARE(code, 0);
         QVERIFY(!shown); // the message loop never ran
         const auto messages = DialogSeam::shownMessages();
@@ -145,7 +124,7 @@ private slots:
         damaged.close();
         DialogSeam::setNextAnswer(QMessageBox::No);
         bool stillOpen = false;
-        start(folder.path(), [&](TForm1 *window) {
+        runProgramWith(folder.path(), [&](TForm1 *window) {
             SetupData.General.CheckBox_Setup_SaveonExit = true;
             window->close();
             stillOpen = window->isVisible();
