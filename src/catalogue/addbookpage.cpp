@@ -292,9 +292,12 @@ void AddBookPage::bindTables()
 
 AddBookPage::~AddBookPage()
 {
-    // A running search must not report into a page that is gone.
-    if (m_search)
+    // A running search must not report into a page that is gone, and should end soon so that
+    // closing the program does not wait for it.
+    if (m_search) {
         disconnect(m_search, nullptr, this, nullptr);
+        LookupStop.store(true);
+    }
     delete m_coverImage;
 }
 
