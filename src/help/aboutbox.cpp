@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPair>
 #include <QPlainTextEdit>
 #include <QSvgRenderer>
 #include <QTabBar>
@@ -243,6 +244,13 @@ void TForm_About::showEvent(QShowEvent *event)
 {
     // Tool tips follow the program's tool tip option through the main window's event filter.
     applyTexts();
+    // Font settings applied program-wide must not shrink the box's three captions.
+    const QList<QPair<QLabel *, int>> captionSizes{{m_appName, 24}, {m_appVersion, 16}, {m_appAuthor, 14}};
+    for (const auto &[label, points] : captionSizes) {
+        QFont f = label->font();
+        f.setPointSize(points);
+        label->setFont(f);
+    }
     m_pages->setCurrentIndex(0);
     DressDialogControls(this);
     SetPropertyWhere("QToolButton", QStringLiteral("SpeedButton"), QStringLiteral("cursor"), this,

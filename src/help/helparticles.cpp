@@ -52,7 +52,7 @@ legst du in den Einstellungen fest.</p>
 <b>Verborgt an</b>; ist keines davon angehakt, bleibt die Liste leer,</li>
 <li>mit <b>Groß-/Kleinschreibung</b>: dann muss auch die Schreibweise stimmen. Ohne diese Option werden nur
 die Buchstaben a bis z gleich behandelt – ein kleines „ü“ findet kein großes „Ü“,</li>
-<li>mit <b>ganzen Wörtern</b>: dann muss der ganze Eintrag dem Filterwort entsprechen.</li>
+<li>mit <b>Ganzes Wort</b>: dann muss der ganze Eintrag dem Filterwort entsprechen.</li>
 </ul>
 <p>Ist das Filterfeld leer, werden alle Bücher gezeigt. Die gleichen Optionen erreichst du auch mit einem
 Rechtsklick auf das Filter-Symbol.</p>
@@ -62,15 +62,16 @@ Bücher. Ist ein Filter aktiv, erscheint diese Anzahl rot. Mit den Pfeilen sprin
 <b>10 zurück</b>, <b>10 vor</b> oder zum letzten Buch.</p>
 <h3>Verleihen, zurücknehmen, drucken</h3>
 <ol>
-<li>Wähle ein Buch aus und klicke auf das Verleih-Symbol. Trage ein, wem du es leihst; das Datum wird
-gespeichert und erscheint in der Liste.</li>
+<li>Wähle ein Buch aus und klicke auf das Verleih-Symbol. Trage ein, an wen du es verborgst, und wähle im
+Kalender, wann (vorgegeben ist heute); beides erscheint in der Liste.</li>
 <li>Kommt das Buch zurück, klicke auf das Rückgabe-Symbol. Es ist nur bei verliehenen Büchern aktiv und
 dann grün beschriftet.</li>
 <li><b>Drucken</b> gibt die (gefilterte) Liste auf dem Drucker aus oder speichert sie als PDF, HTML oder
 Excel-Datei.</li>
 </ol>
 <p>Ein Rechtsklick auf eine Zeile öffnet ein Menü, mit dem du das gewählte Buch verleihen, bearbeiten oder
-löschen kannst. Vor dem Löschen fragt dich das Programm noch einmal.</p>
+löschen kannst. Vor dem Löschen fragt dich das Programm noch einmal, außer du hast die Rückfragen in den
+Einstellungen abgeschaltet.</p>
 </article></section>)kavu";
 
 const char kHelpArticleBody03[] = R"kavu(<section><article>

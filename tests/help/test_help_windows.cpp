@@ -224,8 +224,18 @@ void TestHelpWindows::aboutBoxPages()
                       Qt::LeftButton);
     QCOMPARE(about.result(), int(QDialog::Accepted));
     QVERIFY(!about.isVisible());
+    // A program-wide font change between showings must not stick to the three captions.
+    for (const char *name :
+         {"Label_About_01_AppName", "Label_About_02_AppVersion", "Label_About_03_AppAuthor"}) {
+        auto *label = about.findChild<QLabel *>(QString::fromLatin1(name));
+        QFont small = label->font();
+        small.setPointSize(8);
+        label->setFont(small);
+    }
     about.show();
     QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("TabSheet_author"));
+    QCOMPARE(about.findChild<QLabel *>(QStringLiteral("Label_About_02_AppVersion"))->font().pointSize(), 16);
+    QCOMPARE(about.findChild<QLabel *>(QStringLiteral("Label_About_03_AppAuthor"))->font().pointSize(), 14);
 
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("Label_About_01_AppName"))->text(),
              QStringLiteral("WUF Kavu³"));
@@ -273,12 +283,24 @@ void TestHelpWindows::greetingOnNavigationBackground()
     // Double-clicks on a label do not count.
     QTest::mouseDClick(label, Qt::LeftButton);
     QCOMPARE(counter->count(), 0);
-    for (int i = 0; i < 7; ++i)
-        QTest::mouseDClick(&bar, Qt::LeftButton, {}, QPoint(300, 40));
+    auto doubleClicks = [&bar](int n) {
+        for (int i = 0; i < n; ++i)
+            QTest::mouseDClick(&bar, Qt::LeftButton, {}, QPoint(300, 40));
+    };
+    // Seven, then a pause of more than a second: the count starts anew.
+    doubleClicks(7);
+    QCOMPARE(counter->count(), 7);
+    QTRY_COMPARE_WITH_TIMEOUT(counter->count(), 0, 2000);
+    doubleClicks(7);
     QVERIFY(DialogSeam::shownMessages().isEmpty());
-    QTest::mouseDClick(&bar, Qt::LeftButton, {}, QPoint(300, 40));
+    doubleClicks(1);
     QCOMPARE(DialogSeam::shownMessages().size(), 1);
     QCOMPARE(DialogSeam::shownMessages().at(0).message, QStringLiteral("Hidden Treasure!"));
+    // After the treasure the count is no longer reset, so it cannot come round to eight again.
+    QTest::qWait(GreetingCounter::kResetMilliseconds + 200);
+    QCOMPARE(counter->count(), 8);
+    doubleClicks(9);
+    QCOMPARE(DialogSeam::shownMessages().size(), 1);
 }
 
 void TestHelpWindows::templateFontIsTheProgramDefault()
