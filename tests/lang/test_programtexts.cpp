@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(GetLangString(QStringLiteral("sKavu_Detail_NoCover")), QStringLiteral("Kein Cover"));
     }
 
-    // The German file repeats the built-in texts, program texts after the message keys in table
+    // The German file repeats the built-in texts, message keys and then program texts in table
     // order, so switching back to German restores every text; the English file has each key.
     void shippedFilesCarryEveryProgramText()
     {
@@ -138,8 +138,13 @@ private slots:
         for (int i = 0; i < german.size(); ++i) {
             QCOMPARE(german.at(i).first, defaults.at(i).aKey);
             QCOMPARE(english.at(i).first, defaults.at(i).aKey);
-            if (i >= LangStringCount())
-                QCOMPARE(german.at(i).second, defaults.at(i).aText);
+            // The dump writes every text on one line with single blanks; the file must match the
+            // built-in texts as dumped, or switching back to German would bring back old wording.
+            QString text = defaults.at(i).aText;
+            text.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+            for (int pass = 0; pass < 7; ++pass)
+                text.replace(QStringLiteral("  "), QStringLiteral(" "));
+            QCOMPARE(german.at(i).second, text);
         }
     }
 };
