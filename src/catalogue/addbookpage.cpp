@@ -635,6 +635,8 @@ QWidget *AddBookPage::buildFieldsArea()
     // Description and links beside the fields.
     m_memo = new QPlainTextEdit(form);
     m_memo->setObjectName(QStringLiteral("Memo_addbook"));
+    // Tab walks on through the page instead of landing in the description text.
+    m_memo->setTabChangesFocus(true);
     m_memo->setMinimumHeight(60);
     grid->addWidget(m_memo, 0, 5, 7, 3);
 

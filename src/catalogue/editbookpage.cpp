@@ -245,6 +245,8 @@ EditBookPage::EditBookPage(TForm1 *form) : TKavuPage(QStringLiteral("TabSheet_bo
         layout->itemAt(0)->setAlignment(Qt::AlignTop);
         m_memo = new QPlainTextEdit(row);
         m_memo->setObjectName(QStringLiteral("Memo_editbook"));
+        // Tab walks on to the cover and save buttons instead of landing in the description text.
+        m_memo->setTabChangesFocus(true);
         m_memo->setMinimumHeight(140);
         layout->addWidget(m_memo, 1);
     }

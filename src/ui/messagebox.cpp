@@ -14,6 +14,7 @@
 #include <QShowEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -21,6 +22,11 @@ namespace {
 
 // 60 countdown steps per second.
 constexpr int StepsPerSecond = 60;
+
+constexpr int DefaultWidth = 384;
+constexpr int DefaultHeight = 261;
+// Room left and right of the longest message line.
+constexpr int MessagePadding = 24;
 
 QPointer<TForm_MessageBox> s_instance;
 
@@ -38,7 +44,7 @@ TForm_MessageBox::TForm_MessageBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("Form_MessageBox"));
-    resize(384, 261);
+    resize(DefaultWidth, DefaultHeight);
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(21);
     setFont(font);
@@ -197,6 +203,7 @@ void TForm_MessageBox::drainQueue()
 void TForm_MessageBox::presentCurrent()
 {
     m_presenting = true;
+    fitToMessage();
     DialogSeam::recordShownMessage({messageBoxCaption(), messageBoxMessage(), messageBoxButtonOK()});
     if (DialogSeam::isNonInteractive()) {
         m_presenting = false;
@@ -212,6 +219,24 @@ void TForm_MessageBox::presentCurrent()
     ShowModalDimmed(overlay);
     m_timer.stop();
     m_presenting = false;
+}
+
+void TForm_MessageBox::fitToMessage()
+{
+    // The message label never wraps, so a long line or many lines widen or heighten the box
+    // instead of being cut off; short messages get the usual size back.
+    QSize wanted(DefaultWidth, DefaultHeight);
+    if (QLayout *inner = m_main->layout()) {
+        // Ask the inner layout afresh: the hints cached for a hidden window belong to the previous
+        // message, and the label's text width is asked directly for the same reason.
+        inner->invalidate();
+        const QSize hint = inner->sizeHint();
+        const int textWidth = m_message->contentSize().width() + 2 * MessagePadding;
+        wanted = wanted.expandedTo(QSize(qMax(hint.width(), textWidth), hint.height() + MessagePadding));
+    }
+    if (const QScreen *screen = MainForm() ? MainForm()->screen() : this->screen())
+        wanted = wanted.boundedTo(screen->availableGeometry().size());
+    resize(wanted);
 }
 
 void TForm_MessageBox::showEvent(QShowEvent *event)

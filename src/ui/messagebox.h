@@ -59,6 +59,7 @@ protected:
 private:
     explicit TForm_MessageBox(QWidget *parent = nullptr);
     void presentCurrent();
+    void fitToMessage();
     void drainQueue();
     void countdownTick();
 

@@ -35,6 +35,7 @@ private slots:
     void hiddenFieldIsStillSearched();
     void coverDownloadStoredOnce();
     void smallAddCommands();
+    void tabLeavesDescription();
     void screenshotWithResults();
 
 private:
@@ -388,6 +389,14 @@ void TestAddBookPage::smallAddCommands()
         QCOMPARE(DialogSeam::shownMessages().size(), 2);
         QVERIFY(child<QComboBox>(c.list)->findText("Neu") >= 0);
     }
+}
+
+void TestAddBookPage::tabLeavesDescription()
+{
+    auto *memo = child<QPlainTextEdit>("Memo_addbook");
+    memo->setPlainText("Text");
+    QTest::keyClick(memo, Qt::Key_Tab);
+    QCOMPARE(memo->toPlainText(), QStringLiteral("Text"));
 }
 
 void TestAddBookPage::screenshotWithResults()

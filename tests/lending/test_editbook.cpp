@@ -46,6 +46,7 @@ private slots:
     void failedSaveLeavesBookAsItWas();
     void largeCoverToggle();
     void selectAuthorDialog();
+    void tabLeavesDescription();
     void screenshot();
 
 private:
@@ -540,6 +541,15 @@ void TestEditBook::selectAuthorDialog()
     });
     QCOMPARE(dialog->exec(), 2);
     QVERIFY(listMode);
+}
+
+void TestEditBook::tabLeavesDescription()
+{
+    auto *memo = m_page->findChild<QPlainTextEdit *>(QStringLiteral("Memo_editbook"));
+    QVERIFY(memo);
+    memo->setPlainText(QStringLiteral("Text"));
+    QTest::keyClick(memo, Qt::Key_Tab);
+    QCOMPARE(memo->toPlainText(), QStringLiteral("Text"));
 }
 
 void TestEditBook::screenshot()

@@ -94,6 +94,7 @@ private slots:
     void requestWhileOpenKeepsOpenBox();
     void autoHideClosesAfterCountdown();
     void combinedPropertyKeepsMissingTexts();
+    void longMessageWidensBox();
     void seamAnswersQuestions();
     void overlayAppearsAndGoes();
     void overlayDisabledShowsDialogOnly();
@@ -204,6 +205,27 @@ void TestUiWinForms::combinedPropertyKeepsMissingTexts()
     QCOMPARE(DialogSeam::shownMessages().size(), 1);
     QCOMPARE(DialogSeam::shownMessages().at(0).message, QStringLiteral("Es wurde kein Eintrag ausgewählt!"));
     QVERIFY(!box->isVisible());
+}
+
+void TestUiWinForms::longMessageWidensBox()
+{
+    // The label does not wrap: the box must grow to show a long line whole, then shrink back.
+    DialogSeam::setNonInteractive(true);
+    TForm_MessageBox *box = TForm_MessageBox::instance();
+    auto *label = box->findChild<TWUF_HTMLLabel *>(QStringLiteral("WUF_HTMLLabel_MessageBox"));
+    ShowMessageBox_Thread({QStringLiteral("Buch ist wieder da"),
+                           QStringLiteral("Das Buch wurde wieder zurückgegeben"), QStringLiteral("OK")});
+    QVERIFY(box->width() > label->contentSize().width());
+    QVERIFY(box->width() > 384);
+
+    ShowMessageBox_Thread({QStringLiteral("Viele"),
+                           QStringLiteral("1<br>2<br>3<br>4<br>5<br>6<br>7<br>8<br>9<br>10"),
+                           QStringLiteral("OK")});
+    QVERIFY(box->height() > 261);
+    QVERIFY(box->height() > label->contentSize().height());
+
+    ShowMessageBox_Thread({QStringLiteral("Kurz"), QStringLiteral("Ja"), QStringLiteral("OK")});
+    QCOMPARE(box->size(), QSize(384, 261));
 }
 
 void TestUiWinForms::seamAnswersQuestions()
