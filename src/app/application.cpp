@@ -83,6 +83,12 @@ int runKavuStartup(const TKavuStartOptions &options)
 
     InitSetupData(options.programFolder.isEmpty() ? KavuProgramFolder() : options.programFolder);
     InitTableRegistry();
+    // In debug mode the settings routines show what went wrong instead of keeping quiet.
+    setSetupErrorHandler([](const QString &text) {
+        TForm_MessageBox::instance()->SetCombinedProperty(
+            {SetupData.MainForm.aCaption, text.toHtmlEscaped(), GetLangString(QStringLiteral("Message_OK"))});
+        ShowMessageBox_Thread();
+    });
 
     // The installation's configuration; a damaged file is reported and the defaults serve.
     QString configError;
