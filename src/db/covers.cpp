@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/kavutable.h"
+#include "settings/langtable.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -42,18 +43,19 @@ bool IsCoverPicture(const QByteArray &picture, QString *error)
         return false;
     };
     if (picture.isEmpty())
-        return refuse(QStringLiteral("Das Bild ist leer."));
+        return refuse(GetLangString(QStringLiteral("sKavu_Cover_Empty")));
     if (picture.size() > kMaxCoverBytes)
-        return refuse(QStringLiteral("Das Bild ist größer als %1 MB.").arg(kMaxCoverBytes / 1048576));
+        return refuse(GetLangString(QStringLiteral("sKavu_Cover_TooLarge")).arg(kMaxCoverBytes / 1048576));
     QBuffer buffer;
     buffer.setData(picture);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
     if (!reader.canRead() || !size.isValid() || size.isEmpty())
-        return refuse(QStringLiteral("Die Daten sind kein lesbares Bild."));
+        return refuse(GetLangString(QStringLiteral("sKavu_Cover_Unreadable")));
     if (qint64(size.width()) * size.height() * 4 > qint64(kMaxCoverDecodeMegabytes) * 1048576)
-        return refuse(QStringLiteral("Das Bild ist zu groß (%1 × %2).").arg(size.width()).arg(size.height()));
+        return refuse(
+            GetLangString(QStringLiteral("sKavu_Cover_TooManyPixels")).arg(size.width()).arg(size.height()));
     return true;
 }
 

@@ -77,6 +77,10 @@ const TProgramTextDefault ProgramTextDefaults[] = {
     {"sKavu_SampleMenu_Disabled", "Nicht verfügbar"},
     {"sKavu_SampleMenu_Picture", "Mit Bild"},
     {"sKavu_SampleMenu_Last", "Letzter &Eintrag"},
+    {"sKavu_Cover_Empty", "Das Bild ist leer."},
+    {"sKavu_Cover_TooLarge", "Das Bild ist größer als %1 MB."},
+    {"sKavu_Cover_Unreadable", "Die Daten sind kein lesbares Bild."},
+    {"sKavu_Cover_TooManyPixels", "Das Bild ist zu groß (%1 × %2)."},
 };
 // clang-format on
 
