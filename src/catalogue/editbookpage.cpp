@@ -7,7 +7,7 @@
 #include "db/kavutable.h"
 #include "help/captionapply.h"
 #include "help/icons.h"
-#include "lending/dialogcaptionbar.h"
+#include "ui/dialogcaptionbar.h"
 #include "lookup/isbn.h"
 #include "refdata/selectauthordialog.h"
 #include "settings/langtable.h"

@@ -3,7 +3,7 @@
 #include "app/appstate.h"
 #include "help/captionapply.h"
 #include "help/icons.h"
-#include "lending/dialogcaptionbar.h"
+#include "ui/dialogcaptionbar.h"
 #include "settings/langtable.h"
 #include "ui/formutils.h"
 #include "ui/messagebox.h"

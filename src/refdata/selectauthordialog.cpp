@@ -2,7 +2,7 @@
 
 #include "db/database.h"
 #include "help/captionapply.h"
-#include "lending/dialogcaptionbar.h"
+#include "ui/dialogcaptionbar.h"
 #include "settings/langtable.h"
 #include "ui/formutils.h"
 #include "ui/twuf_autosizeradiobutton.h"

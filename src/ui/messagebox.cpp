@@ -2,6 +2,7 @@
 
 #include "app/appstate.h"
 #include "app/kavucolor.h"
+#include "ui/dialogcaptionbar.h"
 #include "ui/dialogseam.h"
 #include "ui/formutils.h"
 #include "ui/twuf_htmllabel.h"
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QShowEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -60,24 +60,10 @@ TForm_MessageBox::TForm_MessageBox(QWidget *parent)
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(0);
 
-    m_caption = new QLabel(m_main);
+    m_caption = new TDialogCaptionBar(m_main);
     m_caption->setObjectName(QStringLiteral("Panel_MessageBox_Caption"));
-    m_caption->setAlignment(Qt::AlignCenter);
-    m_caption->setMinimumHeight(34);
-    m_caption->setCursor(Qt::SizeAllCursor);
-    m_caption->setAutoFillBackground(true);
-    {
-        const QPalette system = QApplication::palette();
-        QLinearGradient gradient(0, 0, 1, 0);
-        gradient.setCoordinateMode(QGradient::ObjectMode);
-        gradient.setColorAt(0, system.color(QPalette::Active, QPalette::Highlight));
-        gradient.setColorAt(1, system.color(QPalette::Active, QPalette::Highlight).lighter(160));
-        QPalette palette = m_caption->palette();
-        palette.setBrush(QPalette::Window, gradient);
-        palette.setColor(QPalette::WindowText, system.color(QPalette::Active, QPalette::HighlightedText));
-        m_caption->setPalette(palette);
-    }
-    m_caption->installEventFilter(this);
+    // The message box keeps its caption in the box's own plain font.
+    m_caption->setFont(font);
     layout->addWidget(m_caption);
 
     m_message = new TWUF_HTMLLabel(m_main);
@@ -283,41 +269,6 @@ void TForm_MessageBox::hideEvent(QHideEvent *event)
 {
     m_timer.stop();
     QDialog::hideEvent(event);
-}
-
-bool TForm_MessageBox::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_caption) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            auto *mouse = static_cast<QMouseEvent *>(event);
-            if (mouse->button() == Qt::LeftButton) {
-                m_dragging = true;
-                m_dragOffset = mouse->globalPosition().toPoint() - pos();
-                return true;
-            }
-            break;
-        }
-        case QEvent::MouseMove: {
-            auto *mouse = static_cast<QMouseEvent *>(event);
-            if (m_dragging && (mouse->buttons() & Qt::LeftButton)) {
-                move(mouse->globalPosition().toPoint() - m_dragOffset);
-                return true;
-            }
-            break;
-        }
-        case QEvent::MouseButtonRelease:
-            if (m_dragging) {
-                m_dragging = false;
-                KeepFormOnScreen(this);
-                return true;
-            }
-            break;
-        default:
-            break;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void ShowMessageBox_Thread(const QStringList &texts)

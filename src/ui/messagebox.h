@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QTimer>
 
-class QLabel;
+class TDialogCaptionBar;
 class QFrame;
 class QPushButton;
 class TWUF_HTMLLabel;
@@ -52,7 +52,6 @@ public slots:
     void done(int result) override;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
@@ -64,7 +63,7 @@ private:
     void countdownTick();
 
     QFrame *m_main = nullptr;
-    QLabel *m_caption = nullptr;
+    TDialogCaptionBar *m_caption = nullptr;
     TWUF_HTMLLabel *m_message = nullptr;
     TWUF_ProgressBar *m_progress = nullptr;
     QFrame *m_buttons = nullptr;
@@ -72,8 +71,6 @@ private:
     QTimer m_timer;
     QElapsedTimer m_clock;
     int m_countdownSteps = 0;
-    QPoint m_dragOffset;
-    bool m_dragging = false;
     bool m_presenting = false;
     QQueue<QStringList> m_pending;
     QStringList m_staged;

@@ -9,7 +9,7 @@
 #include "catalogue/detailpanel.h"
 #include "catalogue/editbookpage.h"
 #include "lending/borrowdialog.h"
-#include "lending/dialogcaptionbar.h"
+#include "ui/dialogcaptionbar.h"
 #include "refdata/selectauthordialog.h"
 #include "settings/langtable.h"
 #include "support/programstart.h"

@@ -1,4 +1,4 @@
-#include "lending/dialogcaptionbar.h"
+#include "ui/dialogcaptionbar.h"
 
 #include "ui/formutils.h"
 
