@@ -340,13 +340,11 @@ void TForm1::FormCreate()
     }
 
     // 7. Filter check boxes exactly as wide as their mark and caption.
-    const int markWidth = style()->pixelMetric(QStyle::PM_IndicatorWidth) +
-                          style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
     for (const char *name : {"CheckBox_books_filter_bigsmall", "CheckBox_books_filter_wholeword",
                              "CheckBox_books_filter_name", "CheckBox_books_filter_publisher",
                              "CheckBox_books_filter_borrow", "CheckBox_books_filter_author"}) {
         if (auto *box = findChild<QCheckBox *>(QString::fromLatin1(name)))
-            box->setFixedWidth(markWidth + TextWidthFor(box->text(), box->font()) + 5);
+            box->setFixedWidth(CheckBoxCaptionWidth(box));
     }
 
     // 9. Scroll boxes start at the top.

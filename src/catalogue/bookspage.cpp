@@ -13,6 +13,7 @@
 #include "db/kavutable.h"
 #include "settings/langtable.h"
 #include "ui/dialogseam.h"
+#include "ui/formutils.h"
 #include "ui/messagebox.h"
 #include "ui/twuf_autosizecheckbox.h"
 #include "ui/twuf_htmllabel.h"
@@ -374,12 +375,10 @@ void BooksPage::fitFilterBoxes()
 {
     // The window fixes these boxes to their caption's width once; a caption set later (built-in
     // texts, another language) would be cut, so the width follows the caption.
-    const int markWidth = style()->pixelMetric(QStyle::PM_IndicatorWidth) +
-                          style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
     for (QCheckBox *box : std::as_const(m_filterBoxes)) {
         if (box->minimumWidth() != box->maximumWidth())
             continue;
-        const int wanted = markWidth + TextWidthFor(box->text(), box->font()) + 5;
+        const int wanted = CheckBoxCaptionWidth(box);
         if (box->minimumWidth() != wanted)
             box->setFixedWidth(wanted);
     }

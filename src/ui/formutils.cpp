@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QStyle>
 #include <QDesktopServices>
 #include <QFrame>
 #include <QGuiApplication>
@@ -30,6 +31,13 @@ void SetMainForm(QWidget *window)
 QWidget *MainForm()
 {
     return s_mainForm.data();
+}
+
+int CheckBoxCaptionWidth(const QCheckBox *box)
+{
+    const QStyle *style = box->style();
+    return style->pixelMetric(QStyle::PM_IndicatorWidth) +
+           style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing) + TextWidthFor(box->text(), box->font()) + 5;
 }
 
 void KeepFormOnScreen(QWidget *window)

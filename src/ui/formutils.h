@@ -8,6 +8,7 @@
 #include <QVariant>
 
 class QAbstractItemView;
+class QCheckBox;
 class QObject;
 class QScrollArea;
 class QTableWidget;
@@ -24,6 +25,9 @@ template <typename Dialog> Dialog *SharedDialog(QPointer<Dialog> &slot, QWidget 
         slot = new Dialog(parent);
     return slot;
 }
+
+// The width of a check box that holds exactly its mark and caption, plus 5 pixels.
+int CheckBoxCaptionWidth(const QCheckBox *box);
 
 void KeepFormOnScreen(QWidget *window);
 // Moves the window inside the work area of its screen when an edge lies outside it.
