@@ -144,13 +144,16 @@ void TestCatalogueServices::updateCreatesAuthorInsideTransaction()
     const QStringList expected{"Lem", "Stanisław", "1921", "Lwów", "2006", "https://example.org/lem"};
     for (int c = 0; c < expected.size(); ++c)
         QCOMPARE(q.value(c).toString(), expected.at(c));
+    q.finish(); // a reading statement would keep the file locked for the next save
 
     // Linking to an existing author replaces the link and creates nothing.
     const qint64 alt = FindAuthorByLastName("Alt");
     in.Author = {};
     in.Author.Do = TBookAuthorLink::Link;
     in.Author.Id = alt;
-    QVERIFY(UpdateBook(id, in).Written);
+    QVERIFY(alt >= 0);
+    const TUpdateBookResult linked = UpdateBook(id, in);
+    QVERIFY2(linked.Written, qPrintable(linked.Error));
     QCOMPARE(raw.scalar("SELECT book_author FROM table_book").toLongLong(), alt);
     QCOMPARE(raw.scalar("SELECT count(*) FROM table_author").toInt(), 2);
 }
