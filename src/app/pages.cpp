@@ -49,6 +49,7 @@ public:
         connect(form, &TForm1::helpRequested, m_help, &HelpPage::showFirstArticleIfEmpty);
     }
     QList<TCaptionRow> captionRows() const override { return HelpPage::captionRows(); }
+    void applyProportionalLayout() override { m_help->applyProportionalLayout(); }
 
 private:
     HelpPage *m_help = nullptr;
