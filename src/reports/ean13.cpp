@@ -42,12 +42,18 @@ void paintEan13(QPainter &painter, const TEan13Bars &bars, const QRectF &target)
         return;
     const double sx = target.width() / bars.size.width();
     const double sy = target.height() / bars.size.height();
+    // All bars in one call: far cheaper on a PDF than thirty single rectangles.
+    QRectF rects[64];
+    int count = 0;
+    for (const QRectF &bar : bars.bars) {
+        if (count < 64)
+            rects[count++] = QRectF(target.x() + bar.x() * sx, target.y() + bar.y() * sy, bar.width() * sx,
+                                    bar.height() * sy);
+    }
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
-    for (const QRectF &bar : bars.bars)
-        painter.drawRect(QRectF(target.x() + bar.x() * sx, target.y() + bar.y() * sy, bar.width() * sx,
-                                bar.height() * sy));
+    painter.drawRects(rects, count);
     painter.restore();
 }
 

@@ -116,10 +116,10 @@ bool ApplyPdfOptions(const QByteArray &input, const TPdfOptions &options, QByteA
         QPDFWriter writer(pdf);
         writer.setOutputMemory();
         writer.setMinimumPDFVersion("1.7");
+        // Compression packs the objects into compressed object streams and compresses every
+        // stream; without it the file keeps the page streams as drawn, nothing more is packed.
         writer.setCompressStreams(options.compressed);
         writer.setObjectStreamMode(options.compressed ? qpdf_o_generate : qpdf_o_disable);
-        if (!options.compressed)
-            writer.setDecodeLevel(qpdf_dl_generalized);
         if (options.isProtected())
             writer.setR6EncryptionParameters(utf8(options.userPassword).c_str(), utf8(options.ownerPassword).c_str(),
                                              options.allowCopy, options.allowCopy, options.allowModify,

@@ -34,7 +34,7 @@ struct TPdfOptions
 bool PdfOptionsFromSetup(const TSetupData_Print &print, TPdfOptions *options, QString *error);
 
 // Rewrites the PDF with the options: the six information texts (also when empty), the viewer
-// preferences, compressed or plain streams, PDF 1.7, and, when a password is set, AES-256
+// preferences, compressed object streams or none, PDF 1.7, and, when a password is set, AES-256
 // encryption with the passwords as UTF-8 and exactly the allowed permissions. Without any
 // password nothing is encrypted (restrictions without one bind nobody).
 bool ApplyPdfOptions(const QByteArray &input, const TPdfOptions &options, QByteArray *output, QString *error);

@@ -20,6 +20,7 @@ constexpr double kBarcodeLeft = 161.0;
 constexpr double kBarcodeWidth = 27.8;
 // Room above and below the text inside a text object.
 constexpr double kTextPadding = 0.6;
+constexpr double kBandGap = 1.0;
 
 // Breaks text into lines of at most width millimetres, at word boundaries where it can.
 class LineBreaker
@@ -136,6 +137,9 @@ public:
             rowHeights[r] = h;
             childHeight += h;
         }
+        // A little air between a book's last line and the next separator.
+        if (childHeight > 0)
+            childHeight += kBandGap;
 
         const double blockHeight = masterHeight + childHeight;
         if (m_y + blockHeight > bottom() && m_y > m_pageTop)
@@ -158,6 +162,8 @@ public:
                      b.barcode});
             m_y += rowHeights[r];
         }
+        if (childHeight > 0)
+            m_y += kBandGap;
     }
 
     void finish()

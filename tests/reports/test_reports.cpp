@@ -4,6 +4,7 @@
 #include "reports/reportexport.h"
 #include "reports/reportfiles.h"
 #include "settings/langtable.h"
+#include "reports/toolrun.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,24 +14,6 @@
 #include <QtTest>
 
 namespace {
-
-struct Tool
-{
-    int exitCode = -1;
-    QString out;
-};
-
-Tool runTool(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    Tool tool;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return tool;
-    tool.exitCode = process.exitCode();
-    tool.out = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-    return tool;
-}
 
 TReportTables catalogueTables()
 {
@@ -321,11 +304,11 @@ void TestReports::pdfWithProtectionReadsBack()
     QVERIFY2(result.ok, qPrintable(result.error));
 
     const QString user = job.pdf.userPassword;
-    const Tool check = runTool(QStringLiteral("qpdf"), {QStringLiteral("--password=") + user, QStringLiteral("--check"), job.path});
+    const ToolRun check = runTool(QStringLiteral("qpdf"), {QStringLiteral("--password=") + user, QStringLiteral("--check"), job.path});
     QVERIFY2(check.exitCode == 0, qPrintable(check.out));
     QVERIFY(check.out.contains(QLatin1String("No syntax or stream encoding errors")));
 
-    const Tool encryption = runTool(QStringLiteral("qpdf"), {QStringLiteral("--password=") + user,
+    const ToolRun encryption = runTool(QStringLiteral("qpdf"), {QStringLiteral("--password=") + user,
                                                             QStringLiteral("--show-encryption"), job.path});
     QCOMPARE(encryption.exitCode, 0);
     QVERIFY2(encryption.out.contains(QLatin1String("R = 6")), qPrintable(encryption.out));
@@ -340,7 +323,7 @@ void TestReports::pdfWithProtectionReadsBack()
                 .out.contains(QLatin1String("Supplied password is owner password")));
     // Without the password the file does not open.
     QVERIFY(runTool(QStringLiteral("pdftotext"), {job.path, QStringLiteral("-")}).exitCode != 0);
-    const Tool text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-upw"), user, job.path, QStringLiteral("-")});
+    const ToolRun text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-upw"), user, job.path, QStringLiteral("-")});
     QCOMPARE(text.exitCode, 0);
     for (const QString &expected :
          {job.data.heading, job.data.filterLine, QStringLiteral("Titel: <b>fett</b> & Co"),
@@ -348,7 +331,7 @@ void TestReports::pdfWithProtectionReadsBack()
           QStringLiteral("Seite %1 von %1").arg(result.pages), QStringLiteral("Autor: Mustermann Max")})
         QVERIFY2(text.out.contains(expected), qPrintable(expected));
 
-    const Tool info = runTool(QStringLiteral("pdfinfo"), {QStringLiteral("-upw"), user, job.path});
+    const ToolRun info = runTool(QStringLiteral("pdfinfo"), {QStringLiteral("-upw"), user, job.path});
     for (const char *line : {"Title:           Meine Bücher", "Author:          Jörg", "Subject:         Liste",
                              "Keywords:        Bücher, Krimi", "Creator:         Ersteller",
                              "Producer:        Hersteller", "PDF version:     1.7"})
@@ -370,16 +353,21 @@ void TestReports::pdfWithoutPasswordIsOpenAndCarriesSettings()
     const TReportResult result = WriteReportFile(job);
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.pages, 1);
-    const Tool encryption = runTool(QStringLiteral("qpdf"), {QStringLiteral("--show-encryption"), job.path});
+    const ToolRun encryption = runTool(QStringLiteral("qpdf"), {QStringLiteral("--show-encryption"), job.path});
     QVERIFY(encryption.out.contains(QLatin1String("File is not encrypted")));
-    const Tool json = runTool(QStringLiteral("qpdf"), {QStringLiteral("--json=1"), QStringLiteral("--json-key=objects"), job.path});
+    const ToolRun json = runTool(QStringLiteral("qpdf"), {QStringLiteral("--json=1"), QStringLiteral("--json-key=objects"), job.path});
     QVERIFY2(json.out.contains(QLatin1String("\"/HideToolbar\": true")), qPrintable(json.out.left(3000)));
     QVERIFY(json.out.contains(QLatin1String("\"/FitWindow\": true")));
     QVERIFY(json.out.contains(QLatin1String("\"/PrintScaling\": \"/None\"")));
-    // Uncompressed: the page's drawing commands stand in the file as they are.
+    // Only compression packs the objects into object streams.
     QFile file(job.path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(!file.readAll().contains("/FlateDecode"));
+    QVERIFY(!file.readAll().contains("/ObjStm"));
+    job.pdf.compressed = true;
+    QVERIFY(WriteReportFile(job).ok);
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("/ObjStm"));
 }
 
 void TestReports::htmlAndXlsxKeepMarkupAsText()
@@ -411,16 +399,16 @@ void TestReports::htmlAndXlsxKeepMarkupAsText()
     result = WriteReportFile(xlsx);
     QVERIFY2(result.ok, qPrintable(result.error));
     QVERIFY(!QFileInfo::exists(xlsx.path + QStringLiteral(".part")));
-    const Tool workbook = runTool(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx.path, QStringLiteral("xl/workbook.xml")});
+    const ToolRun workbook = runTool(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx.path, QStringLiteral("xl/workbook.xml")});
     QCOMPARE(workbook.out.count(QStringLiteral("<sheet ")), result.pages);
     QVERIFY(result.pages > 1);
-    const Tool strings = runTool(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx.path, QStringLiteral("xl/sharedStrings.xml")});
+    const ToolRun strings = runTool(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx.path, QStringLiteral("xl/sharedStrings.xml")});
     for (int i = 2; i <= 90; ++i)
         QVERIFY(strings.out.contains(QStringLiteral("<t>Titel: Buch Nummer %1</t>").arg(i)));
     QVERIFY(strings.out.contains(QStringLiteral("Titel: &lt;b&gt;fett&lt;/b&gt; &amp; =1+1")));
-    const Tool sheet = runTool(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx.path, QStringLiteral("xl/worksheets/sheet1.xml")});
+    const ToolRun sheet = runTool(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx.path, QStringLiteral("xl/worksheets/sheet1.xml")});
     QVERIFY(!sheet.out.contains(QStringLiteral("<f>")));
-    const Tool media = runTool(QStringLiteral("unzip"), {QStringLiteral("-l"), xlsx.path});
+    const ToolRun media = runTool(QStringLiteral("unzip"), {QStringLiteral("-l"), xlsx.path});
     QVERIFY(media.out.contains(QStringLiteral("xl/media/image1.png")));
 }
 
