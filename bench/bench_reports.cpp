@@ -3,9 +3,9 @@
 #include "benchregistry.h"
 #include "testcatalogue.h"
 
-#include "app/setupdata.h"
+#include "base/setupdata.h"
 #include "db/database.h"
-#include "reports/reportexport.h"
+#include "features/reports/reportexport.h"
 
 #include <QDir>
 #include <QElapsedTimer>

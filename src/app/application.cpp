@@ -1,20 +1,22 @@
 #include "app/application.h"
 
-#include "app/appstate.h"
-#include "app/installconfig.h"
+#include "base/appstate.h"
+#include "base/installconfig.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/pages.h"
 #include "app/shellcaptions.h"
 #include "db/database.h"
-#include "help/aboutbox.h"
-#include "help/devtools.h"
-#include "help/greetingmessage.h"
-#include "help/resources.h"
-#include "help/splashscreen.h"
-#include "help/templateform.h"
-#include "lending/borrowdialog.h"
-#include "refdata/selectauthordialog.h"
+#include "pages/help/aboutbox.h"
+#include "app/devtools.h"
+#include "pages/help/greetingmessage.h"
+#include "ui/resources.h"
+#include "pages/help/splashscreen.h"
+#include "pages/help/templateform.h"
+#include "pages/lending/borrowdialog.h"
+#include "pages/refdata/selectauthordialog.h"
+#include "pages/reports/printdialog.h"
+#include "pages/reports/reportactions.h"
 #include "settings/langtable.h"
 #include "settings/setupio.h"
 #include "ui/formutils.h"
@@ -135,6 +137,8 @@ int runKavuStartup(const TKavuStartOptions &options)
         registerCaptionTable(&TForm_Dummy::captionRows);
         registerCaptionTable(&TForm_BorrowRetrieve::captionRows);
         registerCaptionTable(&TForm_SelectAuthor::captionRows);
+        registerCaptionTable(&TForm_Print::captionRows);
+        registerCaptionTable(&TReportActions::captionRows);
         return true;
     }();
     Q_UNUSED(tablesRegistered);

@@ -1,12 +1,14 @@
 #include "app/pages.h"
 
-#include "app/booklistbar.h"
+#include "ui/booklistbar.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
-#include "catalogue/addbookpage.h"
-#include "catalogue/bookspage.h"
-#include "catalogue/editbookpage.h"
-#include "help/helppage.h"
+#include "pages/catalogue/addbookpage.h"
+#include "pages/catalogue/bookspage.h"
+#include "pages/catalogue/editbookpage.h"
+#include "pages/help/helppage.h"
+#include "pages/reports/printdialog.h"
+#include "pages/reports/reportactions.h"
 #include "ui/twuf_htmllabel.h"
 
 #include <QComboBox>
@@ -104,11 +106,6 @@ public:
 
 } // namespace
 
-TKavuPage::TKavuPage(const QString &name, TForm1 *form) : QWidget(form), m_form(form)
-{
-    setObjectName(name);
-}
-
 QStringList kavuPageNames()
 {
     QStringList names;
@@ -128,8 +125,10 @@ QString kavuPageCaption(const QString &pageName)
 
 TKavuPage *createPage(const QString &name, TForm1 *form)
 {
-    if (name == QLatin1String("TabSheet_books"))
+    if (name == QLatin1String("TabSheet_books")) {
+        installReportActions(form);
         return createBooksPage(form);
+    }
     if (name == QLatin1String("TabSheet_addbook"))
         return createAddBookPage(form);
     if (name == QLatin1String("TabSheet_bookedit"))
@@ -143,6 +142,8 @@ TKavuPage *createPage(const QString &name, TForm1 *form)
 
 QDialog *createDialog(const QString &name)
 {
+    if (name == QLatin1String("Form_Print"))
+        return createPrintDialog(nullptr);
     auto *dialog = new QDialog;
     dialog->setObjectName(name);
     dialog->setWindowTitle(QStringLiteral("WUF Kavu³"));

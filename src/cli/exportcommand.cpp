@@ -1,13 +1,13 @@
 #include "cli/exportcommand.h"
 
-#include "app/appstate.h"
-#include "app/installconfig.h"
-#include "app/setupdata.h"
+#include "base/appstate.h"
+#include "base/installconfig.h"
+#include "base/setupdata.h"
 #include "cli/kavucli.h"
 #include "db/database.h"
-#include "reports/reportexport.h"
+#include "features/reports/reportexport.h"
 #include "settings/setupio.h"
-#include "app/version.h"
+#include "base/version.h"
 
 #include <QFileInfo>
 #include <QIODevice>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/bookfilter.h"
+#include "features/catalogue/bookfilter.h"
 
 #include <QMap>
 #include <QSet>

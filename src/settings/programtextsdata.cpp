@@ -104,6 +104,9 @@ const TProgramTextDefault ProgramTextDefaults[] = {
     {"sKavu_Report_FilterXlsx", "Excel-Arbeitsmappen"},
     {"sKavu_Report_DefaultName", "Buchliste"},
     {"sKavu_Report_PreviewTitle", "Druckvorschau"},
+    {"sKavu_Report_NoPrinter", "Es ist kein Drucker eingerichtet."},
+    {"sKavu_Report_No", "Nein"},
+    {"sKavu_Report_Summary", "Bücher in der Liste: <b>%1</b><br>Filter: %2<br>Passwortschutz: <b>%3</b><br>Endloser Druck: <b>%4</b>"},
 };
 // clang-format on
 

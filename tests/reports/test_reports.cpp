@@ -1,8 +1,8 @@
 #include "db/database.h"
 #include "db/dbtesthelpers.h"
-#include "reports/ean13.h"
-#include "reports/reportexport.h"
-#include "reports/reportfiles.h"
+#include "features/reports/ean13.h"
+#include "features/reports/reportexport.h"
+#include "features/reports/reportfiles.h"
 #include "settings/langtable.h"
 #include "reports/toolrun.h"
 
