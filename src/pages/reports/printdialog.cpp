@@ -1,5 +1,6 @@
 #include "pages/reports/printdialog.h"
 
+#include "settings/programtexts.h"
 #include "ui/captionapply.h"
 #include "ui/dialogcaptionbar.h"
 #include "ui/dialogseam.h"
@@ -67,6 +68,8 @@ TForm_Print::TForm_Print(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Fra
 
     applyCaptionRows(this, captionRows());
     ClearDummyPanels(this);
+    m_caption->setText(ProgramText(QStringLiteral("sKavu_Report_Caption")));
+    m_summary->setHTMLText(QString());
 }
 
 TForm_Print *TForm_Print::instance()
