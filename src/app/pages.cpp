@@ -1,13 +1,14 @@
 #include "app/pages.h"
 
-#include "app/booklistbar.h"
+#include "ui/booklistbar.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
-#include "catalogue/addbookpage.h"
-#include "catalogue/bookspage.h"
-#include "catalogue/editbookpage.h"
-#include "help/helppage.h"
-#include "setup/setuppage.h"
+#include "app/shellcaptions.h"
+#include "pages/catalogue/addbookpage.h"
+#include "pages/catalogue/bookspage.h"
+#include "pages/catalogue/editbookpage.h"
+#include "pages/help/helppage.h"
+#include "pages/settings/setuppage.h"
 #include "ui/twuf_htmllabel.h"
 
 #include <QComboBox>
@@ -57,11 +58,6 @@ private:
 
 } // namespace
 
-TKavuPage::TKavuPage(const QString &name, TForm1 *form) : QWidget(form), m_form(form)
-{
-    setObjectName(name);
-}
-
 QStringList kavuPageNames()
 {
     QStringList names;
@@ -79,6 +75,18 @@ QString kavuPageCaption(const QString &pageName)
     return {};
 }
 
+// The setup page asks the window for what belongs to the window.
+static TKavuPage *createSetupPage(TForm1 *form)
+{
+    auto *page = new TSetupPage(form);
+    TSetupPage::setSampleTextSource(&LoremSample);
+    QObject::connect(page, &TSetupPage::windowTitleOptionChanged, form, &TForm1::applyWindowTitle);
+    QObject::connect(page, &TSetupPage::navigationLookOptionChanged, form, &TForm1::ApplyNavigationLook);
+    QObject::connect(page, &TSetupPage::languageChosen, form, [] { ComboBox_Setup_LanguageChange(); });
+    QObject::connect(page, &TSetupPage::languageApplyRequested, form, [] { Setup_LanguageClick(); });
+    return page;
+}
+
 TKavuPage *createPage(const QString &name, TForm1 *form)
 {
     if (name == QLatin1String("TabSheet_books"))
@@ -88,7 +96,7 @@ TKavuPage *createPage(const QString &name, TForm1 *form)
     if (name == QLatin1String("TabSheet_bookedit"))
         return createEditBookPage(form);
     if (name == QLatin1String("TabSheet_setup"))
-        return new TSetupPage(form);
+        return createSetupPage(form);
     if (name == QLatin1String("TabSheet_help"))
         return new THelpTabPage(form);
     return new TKavuPage(name, form);

@@ -1,4 +1,4 @@
-#include "setup/setuplooks.h"
+#include "features/settings/setuplooks.h"
 
 #include <QtTest>
 
