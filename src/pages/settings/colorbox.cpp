@@ -75,7 +75,7 @@ TKavuColorBox::TKavuColorBox(QWidget *parent) : QComboBox(parent)
     setIconSize(QSize(16, 12));
     // As wide as a colour name needs, not as the longest entry: the page must fit 840 pixels.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    setMinimumContentsLength(10);
+    setMinimumContentsLength(8);
     setMaxVisibleItems(24);
     // The dialog entry comes first, so that colours added later (also by the settings copy) simply
     // append.

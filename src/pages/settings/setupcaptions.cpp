@@ -227,9 +227,19 @@ QList<TCaptionRow> TSetupPage::captionRows() const
 
     // The column rows: alignment caption and apply-to-all button per row; the preview panels get
     // their texts computed from their fonts.
+    // The alignment caption names its row, so that a row can be told by more than its font.
+    const QList<QStringList> rowNames = {
+        {"ID", "Nachname", "Vorname", "Geburtsdatum", "Geburtsort", "Sterbedatum", "URL", "Bemerkungen"},
+        {"ID", "Buchname", "Erscheinungsdatum", "Preis", "Verliehen an", "Verliehen am", "ISBN-10", "ISBN-13", "Regal",
+         "Regalfach"},
+        {"ID", "Buchname", "Preis", "Autor", "Verlag", "Erscheinungsdatum", "Verliehen an", "Verliehen am", "ISBN-10",
+         "ISBN-13", "Beschreibung", "Titelbild", "Regal", "Regalfach", "Bewertung"}};
+    int groupIndex = 0;
     for (const TSetupColumnGroup *group : {&authorColumnGroup(), &bookColumnGroup(), &detailColumnGroup()}) {
+        const QStringList &names = rowNames.at(groupIndex++);
         for (int row = 0; row < group->rows.size(); ++row) {
-            add(group->label(row), "Ausrichtung:", "Ausrichtung des Textes in dieser Spalte");
+            const QByteArray caption = QStringLiteral("Ausrichtung %1:").arg(names.at(row)).toUtf8();
+            add(group->label(row), caption.constData(), "Ausrichtung des Textes in dieser Spalte");
             add(group->button(row), "Für alle übernehmen",
                 "Schrift und Ausrichtung dieser Zeile für alle Zeilen übernehmen");
             add(group->panel(row), nullptr, "Klicken, um die Schrift zu wählen");

@@ -37,6 +37,7 @@ void TSetupPage::buildColumnRows(QWidget *parent, QGridLayout *grid, int firstRo
         grid->addWidget(alignmentCaption, at + 1, 0, Qt::AlignRight);
         grid->addWidget(alignment, at + 1, 1);
         QCheckBox *captionOn = newCheckBox(parent, detailCaptionCheckBox(row), true);
+        captionOn->setMinimumWidth(captionOn->sizeHint().height() + 4); // the mark alone, no caption
         QLabel *captionLabel =
             newLabel(parent, QStringLiteral("Label_Setup_Font_Detail_Bezeichner_") + group.rows.at(row));
         captionLabel->setBuddy(captionOn);
@@ -104,8 +105,8 @@ QWidget *TSetupPage::buildDetailSection()
                                   {"CheckBox_Setup_ShowDetailText", "CheckBox_Setup_ShowDetailImage",
                                    "CheckBox_Setup_ShowDetailRating", "CheckBox_Setup_ShowDetailMemo",
                                    "CheckBox_Setup_Details_Font"},
-                                  3, &grid);
-    addColourPair(parts, grid, 2, QStringLiteral("Label_Setup_Detail_TextBackGround"),
+                                  2, &grid);
+    addColourPair(parts, grid, 3, QStringLiteral("Label_Setup_Detail_TextBackGround"),
                   QStringLiteral("ColorBox_Setup_Detail_TextBackGround"));
     layout->addWidget(parts);
 
@@ -120,6 +121,7 @@ QWidget *TSetupPage::buildDetailSection()
 
     QWidget *rows = newOptionGrid(section, &grid);
     grid->setVerticalSpacing(2);
+    grid->setHorizontalSpacing(6);
     buildColumnRows(rows, grid, 0, detailColumnGroup(), true);
     grid->setColumnStretch(4, 1);
     layout->addWidget(rows);

@@ -187,7 +187,7 @@ QWidget *TSetupPage::buildPrintSection()
     m_backgroundPreview->setFixedSize(kPreviewSize);
     m_backgroundPreview->setAlignment(Qt::AlignCenter);
     m_backgroundPreview->setFrameShape(QFrame::StyledPanel);
-    grid->addWidget(m_backgroundPreview, 0, 2, 4, 1, Qt::AlignTop | Qt::AlignRight);
+    grid->addWidget(m_backgroundPreview, 4, 0, 1, 2, Qt::AlignLeft);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     layout->addWidget(preferences);

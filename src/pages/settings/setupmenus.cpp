@@ -85,6 +85,9 @@ QWidget *TSetupPage::buildMenuSection()
         label->setPictureLeave(picture);
         label->setPictureHover(picture);
         label->setFixedSize(120, 78);
+        QFont captionFont = label->SubLabel()->font();
+        captionFont.setPointSizeF(8.5);
+        label->SubLabel()->setFont(captionFont);
         label->setCursor(Qt::PointingHandCursor);
         m_schemeLabels.append(label);
         schemeGrid->addWidget(label, i / 4, i % 4);

@@ -126,11 +126,11 @@ TSetupPage::TSetupPage(TKavuPageHost *form) : TKavuPage(QStringLiteral("TabSheet
         connect(label, &TWUF_ImageLabel::clicked, this, [this, i] { scrollToSection(i); });
     }
     sideLayout->addStretch(1);
-    for (const char *name : {"Panel_setup_load", "Panel_setup_standard", "Panel_setup_save"}) {
-        QWidget *button = newButton(side, QString::fromLatin1(name));
-        button->setMinimumHeight(30);
-        sideLayout->addWidget(button);
-    }
+    // The three buttons sit in the caption row, where their captions have room.
+    auto *captionRow = new QHBoxLayout;
+    captionRow->setSpacing(6);
+    for (const char *name : {"Panel_setup_load", "Panel_setup_standard", "Panel_setup_save"})
+        newButton(this, QString::fromLatin1(name))->setMinimumHeight(28);
     connect(findChild<QPushButton *>(QStringLiteral("Panel_setup_load")), &QPushButton::clicked, this,
             [this] { Panel_setup_loadClick(); });
     connect(findChild<QPushButton *>(QStringLiteral("Panel_setup_standard")), &QPushButton::clicked, this,
@@ -144,7 +144,10 @@ TSetupPage::TSetupPage(TKavuPageHost *form) : TKavuPage(QStringLiteral("TabSheet
     main->setSpacing(6);
     QLabel *caption = newLabel(this, QStringLiteral("Panel_Caption_setup"));
     caption->setProperty("kavuRole", QStringLiteral("pagecaption"));
-    main->addWidget(caption);
+    captionRow->addWidget(caption, 1);
+    for (const char *name : {"Panel_setup_load", "Panel_setup_standard", "Panel_setup_save"})
+        captionRow->addWidget(findChild<QPushButton *>(QString::fromLatin1(name)));
+    main->addLayout(captionRow);
 
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("ScrollBox_setup"));
@@ -181,6 +184,9 @@ void TSetupPage::formCreate()
 
 void TSetupPage::pageShow()
 {
+    // The menu font panel has no computed caption of the frame's: it names its font here.
+    if (auto *menuFont = findChild<QWidget *>(QStringLiteral("Panel_Setup_Menus_Font")))
+        refreshFontCaption(menuFont);
     UpdateScrollRange(m_scroll, SetupFirstShow);
     SetupFirstShow = false;
 }
