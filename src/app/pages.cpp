@@ -3,12 +3,14 @@
 #include "ui/booklistbar.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
+#include "app/shellcaptions.h"
 #include "pages/catalogue/addbookpage.h"
 #include "pages/catalogue/bookspage.h"
 #include "pages/catalogue/editbookpage.h"
 #include "pages/help/helppage.h"
 #include "pages/reports/printdialog.h"
 #include "pages/reports/reportactions.h"
+#include "pages/settings/setuppage.h"
 #include "ui/twuf_htmllabel.h"
 
 #include <QComboBox>
@@ -57,54 +59,6 @@ private:
     HelpPage *m_help = nullptr;
 };
 
-// The setup page until its sections are built: only the language choice, so that a language can
-// be picked and applied.
-class TSetupShellPage : public TKavuPage
-{
-public:
-    TSetupShellPage(TForm1 *form) : TKavuPage(QStringLiteral("TabSheet_setup"), form)
-    {
-        auto *outer = new QVBoxLayout(this);
-        outer->setContentsMargins(24, 24, 24, 24);
-
-        auto *section = new QFrame(this);
-        section->setObjectName(QStringLiteral("Panel_dummy_setup_general"));
-        section->setFrameShape(QFrame::StyledPanel);
-        auto *grid = new QGridLayout(section);
-        grid->setContentsMargins(16, 16, 16, 16);
-        grid->setHorizontalSpacing(12);
-        grid->setVerticalSpacing(10);
-
-        auto *caption = new QLabel(section);
-        caption->setObjectName(QStringLiteral("Label_Setup_language"));
-        grid->addWidget(caption, 0, 0);
-
-        auto *list = new QComboBox(section);
-        list->setObjectName(QStringLiteral("ComboBox_Setup_Language"));
-        list->setMinimumWidth(260);
-        list->setMaxVisibleItems(20);
-        grid->addWidget(list, 0, 1);
-
-        auto *apply = new TWUF_HTMLLabel(section);
-        apply->setObjectName(QStringLiteral("WUF_HTMLLabel_Setup_Language"));
-        apply->setCursor(Qt::PointingHandCursor);
-        apply->setMinimumSize(180, 30);
-        apply->setAutoFillBackground(true);
-        apply->setEnabled(false);
-        grid->addWidget(apply, 0, 2);
-        grid->setColumnStretch(3, 1);
-
-        outer->addWidget(section);
-        outer->addStretch(1);
-
-        connect(list, &QComboBox::currentIndexChanged, this, [] { ComboBox_Setup_LanguageChange(); });
-        connect(apply, &TWUF_HTMLLabel::clicked, this, [apply] {
-            if (apply->isEnabled())
-                Setup_LanguageClick();
-        });
-    }
-};
-
 } // namespace
 
 QStringList kavuPageNames()
@@ -124,6 +78,18 @@ QString kavuPageCaption(const QString &pageName)
     return {};
 }
 
+// The setup page asks the window for what belongs to the window.
+static TKavuPage *createSetupPage(TForm1 *form)
+{
+    auto *page = new TSetupPage(form);
+    TSetupPage::setSampleTextSource(&LoremSample);
+    QObject::connect(page, &TSetupPage::windowTitleOptionChanged, form, &TForm1::applyWindowTitle);
+    QObject::connect(page, &TSetupPage::navigationLookOptionChanged, form, &TForm1::ApplyNavigationLook);
+    QObject::connect(page, &TSetupPage::languageChosen, form, [] { ComboBox_Setup_LanguageChange(); });
+    QObject::connect(page, &TSetupPage::languageApplyRequested, form, [] { Setup_LanguageClick(); });
+    return page;
+}
+
 TKavuPage *createPage(const QString &name, TForm1 *form)
 {
     if (name == QLatin1String("TabSheet_books")) {
@@ -135,7 +101,7 @@ TKavuPage *createPage(const QString &name, TForm1 *form)
     if (name == QLatin1String("TabSheet_bookedit"))
         return createEditBookPage(form);
     if (name == QLatin1String("TabSheet_setup"))
-        return new TSetupShellPage(form);
+        return createSetupPage(form);
     if (name == QLatin1String("TabSheet_help"))
         return new THelpTabPage(form);
     return new TKavuPage(name, form);

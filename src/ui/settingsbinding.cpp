@@ -252,8 +252,11 @@ void setText(QObject *control, const QString &value)
     writeUserProperty(control, value);
 }
 
-void getFont(QWidget *panel, TKavuFont &font)
+} // namespace
+
+TKavuFont kavuPanelFont(const QWidget *panel)
 {
+    TKavuFont font;
     font.assignQFont(panel->font());
     const QVariant colour = panel->property(KavuFontColorProperty);
     if (colour.isValid())
@@ -261,9 +264,10 @@ void getFont(QWidget *panel, TKavuFont &font)
     const QVariant charset = panel->property(KavuFontCharsetProperty);
     if (charset.isValid())
         font.Charset = charset.toInt();
+    return font;
 }
 
-void setFont(QWidget *panel, const TKavuFont &font)
+void setKavuPanelFont(QWidget *panel, const TKavuFont &font)
 {
     panel->setFont(font.toQFont());
     QPalette palette = panel->palette();
@@ -274,8 +278,6 @@ void setFont(QWidget *panel, const TKavuFont &font)
     panel->setProperty(KavuFontColorProperty, font.Color);
     panel->setProperty(KavuFontCharsetProperty, font.Charset);
 }
-
-} // namespace
 
 void registerSettingBinder(const QString &key, const TSettingBinder &binder)
 {
@@ -328,7 +330,7 @@ void setupVCLGet(TSetupData &data, QWidget *window)
         }
         case TSetupKeyType::Font:
             if (control->isWidgetType())
-                getFont(static_cast<QWidget *>(control), key.font(data));
+                key.font(data) = kavuPanelFont(static_cast<QWidget *>(control));
             break;
         }
     });
@@ -368,7 +370,7 @@ void setupVCLSet(TSetupData &data, QWidget *window)
             break;
         case TSetupKeyType::Font:
             if (control->isWidgetType())
-                setFont(static_cast<QWidget *>(control), key.font(data));
+                setKavuPanelFont(static_cast<QWidget *>(control), key.font(data));
             break;
         }
     });

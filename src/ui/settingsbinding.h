@@ -27,6 +27,10 @@ struct TSettingBinder
 };
 void registerSettingBinder(const QString &key, const TSettingBinder &binder);
 
+// The font a preview panel shows, with the colour and character set kept beside it; and the reverse.
+TKavuFont kavuPanelFont(const QWidget *panel);
+void setKavuPanelFont(QWidget *panel, const TKavuFont &font);
+
 // A colour box keeps the 0x00BBGGRR value of each entry in this item role.
 inline constexpr int KavuColorRole = 0x0100 + 17; // Qt::UserRole + 17
 
