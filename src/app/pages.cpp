@@ -7,6 +7,9 @@
 #include "catalogue/bookspage.h"
 #include "catalogue/editbookpage.h"
 #include "help/helppage.h"
+#include "refdata/authorspage.h"
+#include "refdata/publisherspage.h"
+#include "refdata/shelvespage.h"
 #include "ui/twuf_htmllabel.h"
 
 #include <QComboBox>
@@ -138,6 +141,12 @@ TKavuPage *createPage(const QString &name, TForm1 *form)
         return new TSetupShellPage(form);
     if (name == QLatin1String("TabSheet_help"))
         return new THelpTabPage(form);
+    if (name == QLatin1String("TabSheet_addauthor"))
+        return createAuthorsPage(form);
+    if (name == QLatin1String("TabSheet_addpublisher"))
+        return createPublishersPage(form);
+    if (name == QLatin1String("TabSheet_regal_fach"))
+        return createShelvesPage(form);
     return new TKavuPage(name, form);
 }
 
