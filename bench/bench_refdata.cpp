@@ -4,8 +4,8 @@
 
 #include "db/database.h"
 #include "db/kavutable.h"
-#include "refdata/defaultlists.h"
-#include "refdata/refimport.h"
+#include "features/refdata/defaultlists.h"
+#include "features/refdata/refimport.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,13 +1,13 @@
-#include "app/appstate.h"
+#include "base/appstate.h"
 #include "db/database.h"
 #include "db/dbtesthelpers.h"
 #include "db/kavutable.h"
-#include "refdata/authorrecords.h"
-#include "refdata/defaultlists.h"
-#include "refdata/publisherrecords.h"
-#include "refdata/refimport.h"
-#include "refdata/reftablemodel.h"
-#include "refdata/shelfrecords.h"
+#include "features/refdata/authorrecords.h"
+#include "features/refdata/defaultlists.h"
+#include "features/refdata/publisherrecords.h"
+#include "features/refdata/refimport.h"
+#include "features/refdata/reftablemodel.h"
+#include "features/refdata/shelfrecords.h"
 
 #include <QAbstractItemModelTester>
 #include <QElapsedTimer>
