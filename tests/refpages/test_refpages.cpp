@@ -2,6 +2,7 @@
 #include "db/database.h"
 #include "db/dbtesthelpers.h"
 #include "db/kavutable.h"
+#include "pages/catalogue/addbookpage.h"
 #include "pages/refdata/authorspage.h"
 #include "pages/refdata/publisherspage.h"
 #include "features/refdata/refimport.h"
@@ -39,6 +40,7 @@ private slots:
     void publishers();
     void shelves();
     void shelfDeletions();
+    void addBookSmallCommandsHonourFewerQuestions();
     void inProgramWindow();
 
 private:
@@ -411,6 +413,29 @@ void TestRefPages::shelfDeletions()
     click(page.get(), "Panel_regal_delete");
     QVERIFY(SetupData.MainForm.flackern_regal_delete);
     QCOMPARE(fileCount("table_regal"), 2);
+}
+
+void TestRefPages::addBookSmallCommandsHonourFewerQuestions()
+{
+    QVERIFY(dbTable(KT_Shelves)->findOrCreate(1, QStringLiteral("Krimis")) >= 0);
+    QVERIFY(dbTable(KT_Compartments)->findOrCreate(1, QStringLiteral("Fach 1")) >= 0);
+    std::unique_ptr<AddBookPage> page(new AddBookPage(nullptr));
+    for (const bool fewer : {false, true}) {
+        SetupData.General.CheckBox_Setup_LessQuestions = fewer;
+        DialogSeam::clearRecords();
+        DialogSeam::setNextTextAnswer(QStringLiteral("Krimis"));
+        page->Panel_addbook_addregal_dbClick();
+        DialogSeam::setNextTextAnswer(QString(), false);
+        page->Panel_addbook_addregal_dbClick();
+        DialogSeam::setNextTextAnswer(QStringLiteral("Fach 1"));
+        page->Panel_addbook_addregalfach_dbClick();
+        DialogSeam::setNextTextAnswer(QString(), false);
+        page->Panel_addbook_addregalfach_dbClick();
+        // The exists and not-added messages, or none at all with fewer questions.
+        QCOMPARE(messages().size(), fewer ? 0 : 4);
+    }
+    QCOMPARE(fileCount("table_regal"), 1);
+    QCOMPARE(fileCount("table_regalfach"), 1);
 }
 
 // The three pages in the real window with data, at the usual and at the smallest window size;
