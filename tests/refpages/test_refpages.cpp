@@ -475,6 +475,20 @@ void TestRefPages::inProgramWindow()
         QTRY_VERIFY(add->color() != rest);
         QTRY_VERIFY_WITH_TIMEOUT(!SetupData.MainForm.flackern_regal_add, 5000);
         QCOMPARE(add->color(), rest);
+
+        // Closing the window while an import runs asks; Yes stops the import, which writes nothing.
+        auto *authors = qobject_cast<AuthorsPage *>(m_window->page(QStringLiteral("TabSheet_addauthor")));
+        QVERIFY(authors);
+        const int before = dbTable(KT_Authors)->allCount();
+        DialogSeam::clearRecords();
+        DialogSeam::setNextAnswer(QMessageBox::No);  // keep the authors there
+        DialogSeam::setNextAnswer(QMessageBox::Yes); // stop the import and close
+        QTimer::singleShot(0, m_window, [this] { m_window->close(); });
+        authors->Panel_addauthor_standardClick();
+        QCOMPARE(DialogSeam::askedQuestions().size(), 2);
+        QCOMPARE(DialogSeam::askedQuestions().last().text, GetLangString("sKavu_Ref_ImportCloseQuestion"));
+        QCOMPARE(dbTable(KT_Authors)->allCount(), before);
+        QVERIFY(!RefImportRunning());
     });
 }
 

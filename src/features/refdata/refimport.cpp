@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/kavutable.h"
 #include "features/refdata/defaultlists.h"
+#include "settings/langtable.h"
 
 #include <QRandomGenerator>
 #include <QSqlError>
@@ -67,12 +68,12 @@ TImportResult runImport(int tableIndex, bool emptyFirst, int total, int rows, bo
 {
     TImportResult result;
     if (g_running) {
-        result.Error = QStringLiteral("An import is already running.");
+        result.Error = GetLangString(QStringLiteral("sKavu_Ref_ImportRunning"));
         return result;
     }
     KavuTable *table = registryTable(tableIndex);
     if (!table || !table->isOpen()) {
-        result.Error = QStringLiteral("The catalogue is not open.");
+        result.Error = GetLangString(QStringLiteral("sDatabase_Open_Error"));
         return result;
     }
     RunningGuard running(author);
