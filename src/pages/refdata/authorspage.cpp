@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr int kFocusedColour = 10975143; // A7 77 A7
+constexpr int kAuthorFocusColour = 10975143; // A7 77 A7
 
 const char *const kEditNames[] = {"WUF_WatermarkEdit_addauthor_lastname",  "WUF_WatermarkEdit_addauthor_firstname",
                                   "WUF_WatermarkEdit_addauthor_birthdate", "WUF_WatermarkEdit_addauthor_birthplace",
@@ -77,7 +77,7 @@ void TAuthorGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     }
     const bool focused = (option.state & QStyle::State_Selected) && (option.state & QStyle::State_HasFocus);
     if (focused) {
-        painter->fillRect(option.rect, kavuColor(kFocusedColour));
+        painter->fillRect(option.rect, kavuColor(kAuthorFocusColour));
         QStyleOptionViewItem plain = option;
         initStyleOption(&plain, index);
         painter->save();
