@@ -8,6 +8,9 @@
 #include "pages/catalogue/bookspage.h"
 #include "pages/catalogue/editbookpage.h"
 #include "pages/help/helppage.h"
+#include "pages/refdata/authorspage.h"
+#include "pages/refdata/publisherspage.h"
+#include "pages/refdata/shelvespage.h"
 #include "pages/reports/printdialog.h"
 #include "pages/reports/reportactions.h"
 #include "pages/settings/setuppage.h"
@@ -104,6 +107,12 @@ TKavuPage *createPage(const QString &name, TForm1 *form)
         return createSetupPage(form);
     if (name == QLatin1String("TabSheet_help"))
         return new THelpTabPage(form);
+    if (name == QLatin1String("TabSheet_addauthor"))
+        return createAuthorsPage(form);
+    if (name == QLatin1String("TabSheet_addpublisher"))
+        return createPublishersPage(form);
+    if (name == QLatin1String("TabSheet_regal_fach"))
+        return createShelvesPage(form);
     return new TKavuPage(name, form);
 }
 

@@ -236,7 +236,7 @@ void AddBookPage::Panel_addbook_addregal_dbClick()
                        GetLangString(QStringLiteral("sKavu_AddShelf_Title")),
                        GetLangString(QStringLiteral("sKavu_AddShelf_Prompt")),
                        GetLangString(QStringLiteral("sKavu_AddShelf_NotAdded")),
-                       GetLangString(QStringLiteral("sKavu_AddShelf_Exists")), false);
+                       GetLangString(QStringLiteral("sKavu_AddShelf_Exists")), true);
 }
 
 void AddBookPage::Panel_addbook_addregalfach_dbClick()
@@ -246,7 +246,7 @@ void AddBookPage::Panel_addbook_addregalfach_dbClick()
                        GetLangString(QStringLiteral("sKavu_AddCompartment_Title")),
                        GetLangString(QStringLiteral("sKavu_AddCompartment_Prompt")),
                        GetLangString(QStringLiteral("sKavu_AddCompartment_NotAdded")),
-                       GetLangString(QStringLiteral("sKavu_AddCompartment_Exists")), false);
+                       GetLangString(QStringLiteral("sKavu_AddCompartment_Exists")), true);
 }
 
 void AddBookPage::addReferenceByName(int tableIndex, const QString &field, const QString &caption,
