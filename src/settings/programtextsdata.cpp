@@ -26,7 +26,7 @@ const TProgramTextDefault ProgramTextDefaults[] = {
     {"sKavu_AddBook_SearchNoAnswer", "Der Suchdienst hat nicht geantwortet.<br>%1"},
     {"sKavu_AddAuthor_Caption", "Autor hinzufügen"},
     {"sKavu_AddAuthor_Title", "- Neuer Autor -"},
-    {"sKavu_AddAuthor_Prompt", "Bitte einen neue Autor eingeben:"},
+    {"sKavu_AddAuthor_Prompt", "Bitte einen neuen Autor eingeben:"},
     {"sKavu_AddAuthor_NotAdded", "Es wird kein neuer<br>Autor hinzugefügt."},
     {"sKavu_AddAuthor_Exists", "Dieser Autor<br>ist schon vorhanden."},
     {"sKavu_AddAuthor_NotSaved", "Der Autor wurde nicht gespeichert:<br>%1"},
