@@ -17,11 +17,14 @@
 #include "refdata/selectauthordialog.h"
 #include "settings/langtable.h"
 #include "settings/setupio.h"
+#include "startup/qttranslations.h"
+#include "startup/setuprecovery.h"
 #include "ui/formutils.h"
 #include "ui/messagebox.h"
 #include "ui/modaloverlay.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -68,6 +71,19 @@ void showAboutBox(TForm1 *main, QDialog *about)
     ShowModalDimmed(overlay);
 }
 
+// The defaults replaced a damaged settings file: a fresh file is written at once, then the user
+// hears about it once the window is up.
+void reportSetupRecovery(TForm1 *window, const TSetupRecovery &recovery)
+{
+    if (!recovery.keptAs.isEmpty())
+        setupWrite(SetupData.MainForm.aFileName);
+    const QString text = SetupRecoveryMessage(recovery, setupFilePath(SetupData.MainForm.aFileName));
+    QTimer::singleShot(0, window, [text] {
+        ShowMessageBox_Thread(
+            {SetupData.MainForm.aCaption, text, GetLangString(QStringLiteral("Message_OK"))});
+    });
+}
+
 } // namespace
 
 const TKavuWindows &kavuStartWindows()
@@ -83,6 +99,8 @@ int runKavuStartup(const TKavuStartOptions &options)
 
     InitSetupData(options.programFolder.isEmpty() ? KavuProgramFolder() : options.programFolder);
     InitTableRegistry();
+    // The program speaks German until its language file says otherwise; so do Qt's own buttons.
+    LoadQtTranslations(QStringLiteral("de-de"));
     // In debug mode the settings routines show what went wrong instead of keeping quiet.
     setSetupErrorHandler([](const QString &text) {
         TForm_MessageBox::instance()->SetCombinedProperty(
@@ -98,6 +116,8 @@ int runKavuStartup(const TKavuStartOptions &options)
         ShowMessageBox_Thread();
     }
 
+    const TSetupRecovery setupRecovery =
+        RecoverDamagedSetupFile(SetupData.MainForm.aFileName, QDateTime::currentDateTime());
     if (!setupReadSplash(SetupData.MainForm.aFileName))
         SetupData.General.CheckBox_Setup_ShowSplash = false;
 
@@ -154,6 +174,8 @@ int runKavuStartup(const TKavuStartOptions &options)
         s_windows = {};
         return 0;
     }
+    if (setupRecovery.damaged)
+        reportSetupRecovery(main.get(), setupRecovery);
     if (!options.screenshotPath.isEmpty())
         scheduleScreenshot(main.get(), options.screenshotPath);
     if (!options.dumpFolder.isEmpty())

@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "app/settingsbinding.h"
 #include "settings/langcodes.h"
+#include "startup/qttranslations.h"
 #include "ui/formutils.h"
 #include "ui/textproperty.h"
 #include "ui/twuf_htmllabel.h"
@@ -152,6 +153,10 @@ QString kavuLangFolder()
 void ApplyLanguage()
 {
     const QString path = LangFilePathForCountry(kavuLangFolder(), SetupData.MainForm.aLangCode);
+    // Qt's own buttons and dialogs follow: German while no language file applies.
+    const int language = FindLangByCountry(SetupData.MainForm.aLangCode);
+    LoadQtTranslations(path.isEmpty() || language < 0 ? QStringLiteral("de-de")
+                                                      : LangCodes().at(language).sCode);
     if (path.isEmpty())
         return;
     ApplyLangFile(path);

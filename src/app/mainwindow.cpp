@@ -16,6 +16,7 @@
 #include "lending/borrowdialog.h"
 #include "settings/langtable.h"
 #include "settings/setupio.h"
+#include "startup/starterrors.h"
 #include "ui/dialogseam.h"
 #include "ui/formutils.h"
 #include "ui/menustyle.h"
@@ -430,7 +431,7 @@ void TForm1::FormShow()
         m_startupFailed = true;
         TForm_MessageBox *box = TForm_MessageBox::instance();
         box->SetCombinedProperty({QStringLiteral("Datenbank"),
-                                  GetLangString(QStringLiteral("sDatabase_Open_Error")),
+                                  DatabaseOpenErrorText(),
                                   GetLangString(QStringLiteral("Message_OK"))});
         ShowMessageBox_Thread();
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });

@@ -64,6 +64,16 @@ const TProgramTextDefault ProgramTextDefaults[] = {
     // Lending.
     {"sKavu_Borrow_ReadError", "Fehler beim Holen der Daten:<br>Verborgt"},
 
+    // Start-up: why the catalogue cannot be opened, a damaged settings file.
+    {"sKavu_Start_DatabaseReadOnly", "Das Programm darf die Datei oder ihren Ordner nicht ändern (schreibgeschützt)."},
+    {"sKavu_Start_DatabaseLocked", "Der Katalog ist schon in einem anderen laufenden WUF Kavu³ geöffnet.<br>Schließen Sie es dort und starten Sie dann erneut."},
+    {"sKavu_Start_DatabaseNotACatalogue", "Die Datei ist kein Buchkatalog dieses Programms."},
+    {"sKavu_Start_DatabaseDamaged", "Die Datei ist beschädigt und lässt sich nicht als Datenbank lesen."},
+    {"sKavu_Start_DatabaseEngine", "Die Datenbank meldet:<br>%1"},
+    {"sKavu_Start_DatabaseFile", "Datei: <b>%1</b>"},
+    {"sKavu_Start_SetupDamaged", "Die Einstellungsdatei<br><b>%1</b><br>ließ sich nicht lesen. Das Programm startet mit den Standardeinstellungen und speichert sie neu.<br>Die alte Datei liegt unverändert daneben als<br><b>%2</b>"},
+    {"sKavu_Start_SetupNotMoved", "Die Einstellungsdatei<br><b>%1</b><br>ließ sich nicht lesen. Das Programm startet mit den Standardeinstellungen, kann sie aber nicht speichern, solange die Datei dort liegt."},
+
     // Online search.
     {"sKavu_Search_Caption", "Online-Suche"},
     {"sKavu_Search_NoQuery", "Ohne Suchparameter kann<br>nichts gefunden werden."},
