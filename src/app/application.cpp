@@ -17,8 +17,8 @@
 #include "pages/refdata/selectauthordialog.h"
 #include "settings/langtable.h"
 #include "settings/setupio.h"
-#include "startup/qttranslations.h"
-#include "startup/setuprecovery.h"
+#include "features/startup/qttranslations.h"
+#include "features/startup/setuprecovery.h"
 #include "ui/formutils.h"
 #include "ui/messagebox.h"
 #include "ui/modaloverlay.h"
@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QIcon>
 #include <QScreen>
 #include <QTimer>
 
@@ -189,6 +190,9 @@ int runKavuStartup(const TKavuStartOptions &options)
 int runKavu(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The icon and the desktop entry the installed copy ships, so the desktop shows them as one.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/wufkavu3.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.codeberg.wuf_kavu3.Kavu3"));
     // Developer switches only; the program itself takes no arguments.
     TKavuStartOptions options;
     const QStringList arguments = QCoreApplication::arguments();

@@ -16,7 +16,7 @@
 #include "pages/lending/borrowdialog.h"
 #include "settings/langtable.h"
 #include "settings/setupio.h"
-#include "startup/starterrors.h"
+#include "features/startup/starterrors.h"
 #include "ui/dialogseam.h"
 #include "ui/formutils.h"
 #include "ui/menustyle.h"

@@ -1,4 +1,4 @@
-#include "startup/qttranslations.h"
+#include "features/startup/qttranslations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "startup/setuprecovery.h"
+#include "features/startup/setuprecovery.h"
 
 #include "settings/langtable.h"
 #include "settings/setupio.h"

@@ -1,4 +1,4 @@
-#include "startup/starterrors.h"
+#include "features/startup/starterrors.h"
 
 #include "settings/langtable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/appstate.h"
-#include "app/setupdata.h"
+#include "base/appstate.h"
+#include "base/setupdata.h"
 
 #include <QDateTime>
 #include <QString>
