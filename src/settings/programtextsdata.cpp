@@ -12,6 +12,7 @@ const TProgramTextDefault ProgramTextDefaults[] = {
     {"sKavu_Picture_Unreadable", "Die Datei enthält kein lesbares Bild."},
 
     // Book list.
+    {"sKavu_Filter_Off", "Der Filter ist aus: „Filter aktiv“ und mindestens ein Feld (Buchname, Autor, Verlag, Verborgt an) ankreuzen."},
     {"sKavu_DeleteBook_Caption", "Buch löschen"},
     {"sKavu_DeleteBook_NoSelection", "Es wurde kein Eintrag ausgewählt!"},
     {"sKavu_DeleteBook_NotDeleted", "Der Eintrag wurde nicht gelöscht."},
@@ -20,6 +21,8 @@ const TProgramTextDefault ProgramTextDefaults[] = {
     {"sKavu_AddBook_Caption", "Neues Buch hinzufügen"},
     {"sKavu_AddBook_DatabaseError", "Die Datenbank meldet einen Fehler:<br>%1"},
     {"sKavu_AddBook_NotSaved", "Das Buch wurde nicht gespeichert:<br>%1"},
+    {"sKavu_AddBook_Saved", "Das Buch<br><b>%1</b><br>wurde gespeichert."},
+    {"sKavu_AddBook_CoverNotLoaded", "Das Titelbild konnte nicht heruntergeladen werden:<br><b>%1</b>"},
     {"sKavu_AddBook_PictureUnreadable", "Die Datei<br><b>%1</b><br>ist kein lesbares Bild."},
     {"sKavu_AddBook_LinkCaption", "Internet .."},
     {"sKavu_AddBook_LinkFailed", "Da hat etwas im<br><b>Internet</b><br>nicht geklappt."},
@@ -49,6 +52,7 @@ const TProgramTextDefault ProgramTextDefaults[] = {
     // Edit-book page.
     {"sKavu_EditBook_Caption", "Buch bearbeiten"},
     {"sKavu_EditBook_NotSaved", "Das Buch wurde nicht gespeichert."},
+    {"sKavu_EditBook_Saved", "Die Änderungen an<br><b>%1</b><br>wurden gespeichert."},
     {"sKavu_EditBook_CoverCaption", "Titelbild laden"},
     {"sKavu_EditBook_CoverNotLoaded", "Das Bild konnte nicht geladen werden:<br>%1<br>%2"},
     {"sKavu_EditBook_FileTooLarge", "Die Datei ist zu groß."},

@@ -21,6 +21,7 @@
 #include "ui/twuf_watermarkedit.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
 #include <QFile>
@@ -198,9 +199,15 @@ QComboBox *lookupList(const QString &name, const QString &placeholder, QWidget *
     box->setObjectName(name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    box->setMaxVisibleItems(20);
+    box->setMaxVisibleItems(25);
     box->setMinimumContentsLength(12);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // The dropped-down list is at least 225 px wide, on the desktop's info-tip colour.
+    box->view()->setMinimumWidth(225);
+    // (A style sheet: the combo box hands its own palette to the list on every showing.)
+    box->view()->setStyleSheet(QStringLiteral("QAbstractItemView { background: %1; color: %2; }")
+                                   .arg(box->palette().color(QPalette::ToolTipBase).name(),
+                                        box->palette().color(QPalette::ToolTipText).name()));
     box->lineEdit()->setPlaceholderText(placeholder);
     box->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     box->completer()->setFilterMode(Qt::MatchStartsWith);
@@ -261,7 +268,8 @@ AddBookPage::AddBookPage(TKavuPageHost *form) : TKavuPage(QStringLiteral("TabShe
     if (form) {
         connect(form, &TKavuPageHost::databaseOpened, this, &AddBookPage::bindTables);
         connect(form, &TKavuPageHost::lookupGridCaptionsRequested, this, &AddBookPage::resetResultGrid);
-        connect(form, &TKavuPageHost::onlineSearchOptionsRequested, this, &AddBookPage::applyLookupVisibility);
+        connect(form, &TKavuPageHost::onlineSearchOptionsRequested, this,
+                &AddBookPage::applyLookupVisibility);
         connect(form, &TKavuPageHost::addPagesResetRequested, this, [this] {
             Panel_addbook_clearfieldsClick();
             Panel_updatecancelClick();
@@ -934,6 +942,8 @@ void AddBookPage::Panel_addbook_saveClick()
         reloadLists();
     if (form())
         form()->showPage(objectName());
+    message(captionAddBook(),
+            GetLangString(QStringLiteral("sKavu_AddBook_Saved")).arg(input.Title.trimmed().toHtmlEscaped()));
     if (SetupData.AddBook.CheckBox_addbook_clearfields)
         Panel_addbook_clearfieldsClick();
     emit bookSaved(result.BookId);
@@ -1128,10 +1138,10 @@ bool AddBookPage::DownloadPicture(const QString &address)
 
 void AddBookPage::Panel_addbook_image_downloadClick()
 {
-    downloadCoverOfRow(m_results->Row());
+    downloadCoverOfRow(m_results->Row(), true);
 }
 
-void AddBookPage::downloadCoverOfRow(int row)
+void AddBookPage::downloadCoverOfRow(int row, bool reportFailure)
 {
     if (row < 1 || row >= m_results->GetRowCount())
         return;
@@ -1146,6 +1156,11 @@ void AddBookPage::downloadCoverOfRow(int row)
     } else {
         m_imageDownload->show();
         m_imageDownload->setEnabled(true);
+        if (reportFailure)
+            message(
+                captionAddBook(),
+                GetLangString(QStringLiteral("sKavu_AddBook_CoverNotLoaded")).arg(address.toHtmlEscaped()),
+                false);
     }
 }
 
