@@ -8,11 +8,13 @@ CMAKE_FLAGS ?=
 PACKAGES := build-essential cmake ninja-build pkg-config ccache mold \
 	qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libqt6sql6-sqlite \
 	qt6-qpa-plugins libgl-dev libqpdf-dev libxlsxwriter-dev libzint-dev \
-	sqlite3 qpdf poppler-utils unzip xvfb xauth fonts-dejavu-core
+	sqlite3 qpdf poppler-utils unzip xvfb xauth fonts-dejavu-core qt6-translations-l10n \
+	desktop-file-utils appstream
 
+PREFIX ?= /usr/local
 SUDO := $(shell [ "$$(id -u)" = "0" ] || echo sudo)
 
-.PHONY: all deps configure build run test bench format clean
+.PHONY: all deps configure build run test bench format clean install uninstall
 
 all: build
 
@@ -37,6 +39,19 @@ run: deps build
 
 test: deps build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# Installs into $(PREFIX) (sudo when that is not writable); the manifest lets uninstall remove it again.
+install: deps build
+	@if [ -w "$(PREFIX)" ] || { [ ! -e "$(PREFIX)" ] && mkdir -p "$(PREFIX)" 2>/dev/null; }; then \
+		cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"; \
+	else \
+		$(SUDO) cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"; \
+	fi
+
+uninstall:
+	@[ -f $(BUILD_DIR)/install_manifest.txt ] || { echo "Nothing installed from $(BUILD_DIR)."; exit 0; }; \
+	if [ -w "$(PREFIX)" ]; then xargs -d '\n' rm -f < $(BUILD_DIR)/install_manifest.txt; \
+	else $(SUDO) xargs -d '\n' rm -f < $(BUILD_DIR)/install_manifest.txt; fi
 
 bench: deps build
 	$(BUILD_DIR)/bench/kavu_bench

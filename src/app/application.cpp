@@ -19,15 +19,19 @@
 #include "pages/reports/reportactions.h"
 #include "settings/langtable.h"
 #include "settings/setupio.h"
+#include "features/startup/qttranslations.h"
+#include "features/startup/setuprecovery.h"
 #include "ui/formutils.h"
 #include "ui/messagebox.h"
 #include "ui/modaloverlay.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QIcon>
 #include <QScreen>
 #include <QTimer>
 
@@ -70,6 +74,19 @@ void showAboutBox(TForm1 *main, QDialog *about)
     ShowModalDimmed(overlay);
 }
 
+// The defaults replaced a damaged settings file: a fresh file is written at once, then the user
+// hears about it once the window is up.
+void reportSetupRecovery(TForm1 *window, const TSetupRecovery &recovery)
+{
+    if (!recovery.keptAs.isEmpty())
+        setupWrite(SetupData.MainForm.aFileName);
+    const QString text = SetupRecoveryMessage(recovery, setupFilePath(SetupData.MainForm.aFileName));
+    QTimer::singleShot(0, window, [text] {
+        ShowMessageBox_Thread(
+            {SetupData.MainForm.aCaption, text, GetLangString(QStringLiteral("Message_OK"))});
+    });
+}
+
 } // namespace
 
 const TKavuWindows &kavuStartWindows()
@@ -85,6 +102,8 @@ int runKavuStartup(const TKavuStartOptions &options)
 
     InitSetupData(options.programFolder.isEmpty() ? KavuProgramFolder() : options.programFolder);
     InitTableRegistry();
+    // The program speaks German until its language file says otherwise; so do Qt's own buttons.
+    LoadQtTranslations(QStringLiteral("de-de"));
     // In debug mode the settings routines show what went wrong instead of keeping quiet.
     setSetupErrorHandler([](const QString &text) {
         TForm_MessageBox::instance()->SetCombinedProperty(
@@ -100,6 +119,8 @@ int runKavuStartup(const TKavuStartOptions &options)
         ShowMessageBox_Thread();
     }
 
+    const TSetupRecovery setupRecovery =
+        RecoverDamagedSetupFile(SetupData.MainForm.aFileName, QDateTime::currentDateTime());
     if (!setupReadSplash(SetupData.MainForm.aFileName))
         SetupData.General.CheckBox_Setup_ShowSplash = false;
 
@@ -158,6 +179,8 @@ int runKavuStartup(const TKavuStartOptions &options)
         s_windows = {};
         return 0;
     }
+    if (setupRecovery.damaged)
+        reportSetupRecovery(main.get(), setupRecovery);
     if (!options.screenshotPath.isEmpty())
         scheduleScreenshot(main.get(), options.screenshotPath);
     if (!options.dumpFolder.isEmpty())
@@ -171,6 +194,9 @@ int runKavuStartup(const TKavuStartOptions &options)
 int runKavu(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The icon and the desktop entry the installed copy ships, so the desktop shows them as one.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/wufkavu3.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.codeberg.wuf_kavu3.Kavu3"));
     // Developer switches only; the program itself takes no arguments.
     TKavuStartOptions options;
     const QStringList arguments = QCoreApplication::arguments();

@@ -1,9 +1,11 @@
 #include "app/language.h"
 
 #include "base/appstate.h"
+#include "base/installlayout.h"
 #include "app/mainwindow.h"
 #include "ui/settingsbinding.h"
 #include "settings/langcodes.h"
+#include "features/startup/qttranslations.h"
 #include "ui/formutils.h"
 #include "ui/textproperty.h"
 #include "ui/twuf_htmllabel.h"
@@ -143,7 +145,8 @@ QString kavuLangFolder()
     const QString own = LangFolder(SetupData.MainForm.aPath);
     if (QFileInfo(own).isDir())
         return own;
-    const QString beside = LangFolder(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    const QString beside =
+        LangFolder(KavuShippedFilesFolder(QCoreApplication::applicationDirPath()) + QLatin1Char('/'));
     if (QFileInfo(beside).isDir())
         return beside;
     return own;
@@ -152,6 +155,10 @@ QString kavuLangFolder()
 void ApplyLanguage()
 {
     const QString path = LangFilePathForCountry(kavuLangFolder(), SetupData.MainForm.aLangCode);
+    // Qt's own buttons and dialogs follow: German while no language file applies.
+    const int language = FindLangByCountry(SetupData.MainForm.aLangCode);
+    LoadQtTranslations(path.isEmpty() || language < 0 ? QStringLiteral("de-de")
+                                                      : LangCodes().at(language).sCode);
     if (path.isEmpty())
         return;
     ApplyLangFile(path);

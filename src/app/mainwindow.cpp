@@ -16,6 +16,7 @@
 #include "pages/lending/borrowdialog.h"
 #include "settings/langtable.h"
 #include "settings/setupio.h"
+#include "features/startup/starterrors.h"
 #include "ui/dialogseam.h"
 #include "ui/formutils.h"
 #include "ui/menustyle.h"
@@ -201,9 +202,10 @@ TForm1::TForm1(QWidget *parent) : TKavuPageHost(parent)
     m_timerResize->setInterval(225);
     connect(m_timerResize, &QTimer::timeout, this, &TForm1::Timer_resizeTimer);
 
-    // Timers whose handlers belong to the pages; created here so that they exist under their names.
-    const std::pair<const char *, int> pageTimers[] = {
-        {"Timer_wwwlookup", 2250}, {"Timer_Author_FilterCountDown", 225}, {"Timer_addBatch", 1000}};
+    // Timers whose handlers belong to pages still to come; the pages find them by name. The
+    // online-lookup timer lives on the add-book page, which runs it.
+    const std::pair<const char *, int> pageTimers[] = {{"Timer_Author_FilterCountDown", 225},
+                                                       {"Timer_addBatch", 1000}};
     for (const auto &[name, interval] : pageTimers) {
         auto *timer = new QTimer(this);
         timer->setObjectName(QString::fromLatin1(name));
@@ -379,8 +381,7 @@ void TForm1::FormShow()
     if (!OpenDatabase(SetupData.MainForm.aDBPath, SetupData.MainForm.aDBFileName) || !OpenTables()) {
         m_startupFailed = true;
         TForm_MessageBox *box = TForm_MessageBox::instance();
-        box->SetCombinedProperty({QStringLiteral("Datenbank"),
-                                  GetLangString(QStringLiteral("sDatabase_Open_Error")),
+        box->SetCombinedProperty({QStringLiteral("Datenbank"), DatabaseOpenErrorText(),
                                   GetLangString(QStringLiteral("Message_OK"))});
         ShowMessageBox_Thread();
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });

@@ -267,7 +267,9 @@ QList<TCaptionRow> shellCaptionRows()
         captionRow("WUF_ImageLabel_Nav_Filter_Show", "Hint", "Filter der Bücherliste ein- oder ausblenden"),
         captionRow("WUF_ImageLabel_Nav_Borrow", "Hint", "Das ausgewählte Buch verleihen"),
         captionRow("WUF_ImageLabel_Nav_Retrieve", "Hint", "Das verliehene Buch zurücknehmen"),
-        captionRow("WUF_ImageLabel_Nav_Print", "Hint", "Die Bücherliste drucken oder exportieren"),
+        captionRow("WUF_ImageLabel_Nav_Print", "Hint",
+                   "Linke Maustaste: Aktuelle Ansicht als Liste ausdrucken, Rechte Maustaste: Menü für weitere "
+                   "Optionen öffnen"),
         captionRow("WUF_ImageLabel_Nav_GoFirst", "Hint", "Zum ersten Buch der Liste"),
         captionRow("WUF_ImageLabel_Nav_GoPrev10", "Hint", "10 Bücher zurück"),
         captionRow("WUF_ImageLabel_Nav_GoNext10", "Hint", "10 Bücher vor"),

@@ -1,4 +1,5 @@
 #include "base/appstate.h"
+#include "base/installlayout.h"
 #include "base/version.h"
 #include "base/aboutinfo.h"
 
@@ -118,7 +119,7 @@ void InitSetupData(const QString &programFolder)
 QString KavuPickProgramFolder(const QString &executableFolder, const QString &dataFolder)
 {
     const QFileInfo exe(executableFolder);
-    if (exe.isDir() && exe.isWritable())
+    if (!KavuIsInstalledCopy(executableFolder) && exe.isDir() && exe.isWritable())
         return KavuFolderWithSeparator(executableFolder);
     QDir().mkpath(dataFolder);
     return KavuFolderWithSeparator(dataFolder);

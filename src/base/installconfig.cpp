@@ -1,4 +1,5 @@
 #include "base/installconfig.h"
+#include "base/installlayout.h"
 #include "base/appstate.h"
 
 #include <QCoreApplication>
@@ -63,7 +64,7 @@ TInstallConfig &InstallConfig()
 
 QString InstallConfigPath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/kavu3.ini");
+    return KavuShippedFilesFolder(QCoreApplication::applicationDirPath()) + QStringLiteral("/kavu3.ini");
 }
 
 bool ParseInstallConfig(const QString &path, TInstallConfig *config, QString *error)

@@ -12,6 +12,7 @@ const TProgramTextDefault ProgramTextDefaults[] = {
     {"sKavu_Picture_Unreadable", "Die Datei enthält kein lesbares Bild."},
 
     // Book list.
+    {"sKavu_Filter_Off", "Der Filter ist aus: „Filter aktiv“ und mindestens ein Feld (Buchname, Autor, Verlag, Verborgt an) ankreuzen."},
     {"sKavu_DeleteBook_Caption", "Buch löschen"},
     {"sKavu_DeleteBook_NoSelection", "Es wurde kein Eintrag ausgewählt!"},
     {"sKavu_DeleteBook_NotDeleted", "Der Eintrag wurde nicht gelöscht."},
@@ -21,12 +22,14 @@ const TProgramTextDefault ProgramTextDefaults[] = {
     {"sKavu_AddBook_DatabaseError", "Die Datenbank meldet einen Fehler:<br>%1"},
     {"sKavu_Database_UnknownError", "Unbekannter Datenbankfehler"},
     {"sKavu_AddBook_NotSaved", "Das Buch wurde nicht gespeichert:<br>%1"},
+    {"sKavu_AddBook_Saved", "Das Buch<br><b>%1</b><br>wurde gespeichert."},
+    {"sKavu_AddBook_CoverNotLoaded", "Das Titelbild konnte nicht heruntergeladen werden:<br><b>%1</b>"},
     {"sKavu_AddBook_LinkCaption", "Internet .."},
     {"sKavu_AddBook_LinkFailed", "Da hat etwas im<br><b>Internet</b><br>nicht geklappt."},
     {"sKavu_AddBook_SearchNoAnswer", "Der Suchdienst hat nicht geantwortet.<br>%1"},
     {"sKavu_AddAuthor_Caption", "Autor hinzufügen"},
     {"sKavu_AddAuthor_Title", "- Neuer Autor -"},
-    {"sKavu_AddAuthor_Prompt", "Bitte einen neue Autor eingeben:"},
+    {"sKavu_AddAuthor_Prompt", "Bitte einen neuen Autor eingeben:"},
     {"sKavu_AddAuthor_NotAdded", "Es wird kein neuer<br>Autor hinzugefügt."},
     {"sKavu_AddAuthor_Exists", "Dieser Autor<br>ist schon vorhanden."},
     {"sKavu_AddAuthor_NotSaved", "Der Autor wurde nicht gespeichert:<br>%1"},
@@ -107,6 +110,7 @@ const TProgramTextDefault ProgramTextDefaults[] = {
     // Edit-book page.
     {"sKavu_EditBook_Caption", "Buch bearbeiten"},
     {"sKavu_EditBook_NotSaved", "Das Buch wurde nicht gespeichert."},
+    {"sKavu_EditBook_Saved", "Die Änderungen an<br><b>%1</b><br>wurden gespeichert."},
     {"sKavu_EditBook_CoverCaption", "Titelbild laden"},
     {"sKavu_EditBook_CoverNotLoaded", "Das Bild konnte nicht geladen werden:<br>%1<br>%2"},
 
@@ -119,6 +123,16 @@ const TProgramTextDefault ProgramTextDefaults[] = {
 
     // Lending.
     {"sKavu_Borrow_ReadError", "Fehler beim Holen der Daten:<br>Verborgt"},
+
+    // Start-up: why the catalogue cannot be opened, a damaged settings file.
+    {"sKavu_Start_DatabaseReadOnly", "Das Programm darf die Datei oder ihren Ordner nicht ändern (schreibgeschützt)."},
+    {"sKavu_Start_DatabaseLocked", "Der Katalog ist schon in einem anderen laufenden WUF Kavu³ geöffnet.<br>Schließen Sie es dort und starten Sie dann erneut."},
+    {"sKavu_Start_DatabaseNotACatalogue", "Die Datei ist kein Buchkatalog dieses Programms."},
+    {"sKavu_Start_DatabaseDamaged", "Die Datei ist beschädigt und lässt sich nicht als Datenbank lesen."},
+    {"sKavu_Start_DatabaseEngine", "Die Datenbank meldet:<br>%1"},
+    {"sKavu_Start_DatabaseFile", "Datei: <b>%1</b>"},
+    {"sKavu_Start_SetupDamaged", "Die Einstellungsdatei<br><b>%1</b><br>ließ sich nicht lesen. Das Programm startet mit den Standardeinstellungen und speichert sie neu.<br>Die alte Datei liegt unverändert daneben als<br><b>%2</b>"},
+    {"sKavu_Start_SetupNotMoved", "Die Einstellungsdatei<br><b>%1</b><br>ließ sich nicht lesen. Das Programm startet mit den Standardeinstellungen, kann sie aber nicht speichern, solange die Datei dort liegt."},
 
     // Online search.
     {"sKavu_Search_Caption", "Online-Suche"},

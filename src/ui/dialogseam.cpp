@@ -48,14 +48,15 @@ QMessageBox::StandardButton ask(QWidget *parent, const QString &caption, const Q
     }
     if (!answered) {
         QMessageBox box(icon, caption, text, buttons, parent);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(fallback);
+        box.setEscapeButton(fallback);
         answer = QMessageBox::StandardButton(box.exec());
         // Closing the dialog by its frame counts as the safe choice.
         if (!(buttons & answer))
             answer = fallback;
     }
     QMutexLocker lock(&s.mutex);
-    s.asked.append({caption, text, answer});
+    s.asked.append({caption, text, answer, fallback});
     return answer;
 }
 

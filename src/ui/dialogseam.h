@@ -7,7 +7,8 @@
 class QWidget;
 
 // Every modal question and every message box of the program passes through here, so that a
-// test can answer questions in advance and read what would have been shown.
+// test can answer questions in advance and read what would have been shown. The questions ask
+// before something is deleted, overwritten or lost, so Enter picks the safe button (No, Cancel).
 
 QMessageBox::StandardButton askYesNo(QWidget *parent, const QString &caption, const QString &text,
                                      QMessageBox::Icon icon = QMessageBox::Question);
@@ -31,6 +32,7 @@ struct AskedQuestion
     QString caption;
     QString text;
     QMessageBox::StandardButton answer;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
 // Answers used, in order, by the next questions instead of asking a person.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QMetaMethod>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -227,21 +228,48 @@ bool TWUF_ImageLabel::eventFilter(QObject *watched, QEvent *event)
                 childLeft(switchPictures);
             break;
         case QEvent::MouseButtonRelease: {
+            // Handled here once: the tile must not see it again when the child passes it on.
             auto *mouse = static_cast<QMouseEvent *>(event);
             auto *child = static_cast<QWidget *>(watched);
-            if (mouse->button() == Qt::LeftButton && child->rect().contains(mouse->position().toPoint()))
+            if (mouse->button() == Qt::LeftButton &&
+                rect().contains(child->mapTo(this, mouse->position().toPoint())))
                 emit clicked();
-            break;
+            return true;
         }
         case QEvent::MouseButtonDblClick:
             if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
                 emit doubleClicked();
-            break;
+            return true;
         default:
             break;
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// The whole tile is the target, also the gap between picture and caption.
+void TWUF_ImageLabel::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        event->accept();
+    else
+        QWidget::mousePressEvent(event);
+}
+
+void TWUF_ImageLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    else
+        QWidget::mouseReleaseEvent(event);
+}
+
+void TWUF_ImageLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+    else
+        QWidget::mouseDoubleClickEvent(event);
 }
 
 void TWUF_ImageLabel::enterEvent(QEnterEvent *event)

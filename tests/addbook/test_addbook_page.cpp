@@ -13,6 +13,7 @@
 #include "ui/twuf_stringgrid.h"
 #include "ui/twuf_watermarkedit.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -130,6 +131,14 @@ void TestAddBookPage::addByHandThenDuplicate()
     QCOMPARE(raw.scalar("SELECT book_publishdate FROM table_book").toString(), QString("1999"));
     // The new author is in the list now.
     QVERIFY(child<QComboBox>("DBLookupComboBox_addbook_author")->findText("Tolkien") >= 0);
+    // The four lists drop down 25 rows, at least 225 px wide, on the info-tip colour.
+    for (const char *name : {"DBLookupComboBox_addbook_author", "DBLookupComboBox_AddBook_Publisher",
+                             "DBLookupComboBox_addbook_regal", "DBLookupComboBox_addbook_regalfach"}) {
+        auto *list = child<QComboBox>(name);
+        QCOMPARE(list->maxVisibleItems(), 25);
+        QVERIFY2(list->view()->minimumWidth() >= 225, name);
+        QVERIFY2(list->view()->styleSheet().contains(list->palette().color(QPalette::ToolTipBase).name()), name);
+    }
 
     // Same title again: listed, nothing written.
     QTest::mouseClick(save, Qt::LeftButton);

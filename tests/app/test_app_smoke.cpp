@@ -56,7 +56,6 @@ private slots:
             bool running;
         } timers[] = {{"Timer_flackern", 200, true},
                       {"Timer_resize", 225, false},
-                      {"Timer_wwwlookup", 2250, false},
                       {"Timer_Author_FilterCountDown", 225, false},
                       {"Timer_addBatch", 1000, false}};
         for (const auto &timer : timers) {
@@ -65,6 +64,10 @@ private slots:
             QCOMPARE(object->interval(), timer.interval);
             QCOMPARE(object->isActive(), timer.running);
         }
+        // One online-lookup timer, the add-book page's own.
+        const auto lookupTimers = window.findChildren<QTimer *>("Timer_wwwlookup");
+        QCOMPARE(lookupTimers.size(), 1);
+        QCOMPARE(lookupTimers.first()->parent(), window.page("TabSheet_addbook"));
     }
 
     void developerPanelsFollowTheirSwitches()

@@ -2,6 +2,7 @@
 #include "base/appstate.h"
 #include "ui/booklistbar.h"
 #include "app/mainwindow.h"
+#include "pages/catalogue/addbookpage.h"
 #include "pages/catalogue/bookspage.h"
 #include "features/catalogue/detaillines.h"
 #include "pages/catalogue/detailpanel.h"
@@ -85,6 +86,7 @@ private slots:
     void detailLinePaintingUsesClientArea();
     void coverSizeWithoutThousandsSeparator();
     void largeCoverToggle();
+    void savedBookBecomesCurrent();
     void deleteBook_data();
     void deleteBook();
     void screenshot();
@@ -288,8 +290,13 @@ void TestBooksPage::emptyListDisablesNavigation()
     QVERIFY(!edit->isEnabled());
     for (const char *name :
          {"WUF_ImageLabel_Nav_GoFirst", "WUF_ImageLabel_Nav_GoPrev10", "WUF_ImageLabel_Nav_GoNext10",
-          "WUF_ImageLabel_Nav_GoLast", "WUF_ImageLabel_Nav_Retrieve"})
+          "WUF_ImageLabel_Nav_GoLast", "WUF_ImageLabel_Nav_Retrieve", "WUF_ImageLabel_Nav_Borrow"})
         QVERIFY2(!barLabel(name)->isEnabled(), name);
+    // Lending without a book says why and opens no dialog.
+    m_form->Nav_Main_Click(barLabel("WUF_ImageLabel_Nav_Borrow"));
+    QCOMPARE(DialogSeam::shownMessages().size(), 1);
+    QCOMPARE(DialogSeam::shownMessages().first().message, GetLangString("sKavu_Borrow_ReadError"));
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TestBooksPage::rightClickOpensMenuOnlyOnCells()
@@ -469,6 +476,41 @@ void TestBooksPage::counterText()
     QCOMPARE(BookCounterText(QStringLiteral("100%2"), 1, 2, false), QStringLiteral("100%2: <b>1</b> [2]"));
 }
 
+void TestBooksPage::savedBookBecomesCurrent()
+{
+    auto *add = qobject_cast<AddBookPage *>(m_form->page(QStringLiteral("TabSheet_addbook")));
+    QVERIFY(add);
+    auto *title = add->findChild<TWUF_WatermarkEdit *>(QStringLiteral("WUF_WatermarkEdit_addbook_title"));
+    KavuTable *books = table(KT_Books);
+    auto shownBook = [&] {
+        const QModelIndex current = m_page->grid()->currentIndex();
+        return current.isValid() && current.row() == books->recNo() - 1
+                   ? books->value(BC_book_name).toString()
+                   : QStringLiteral("<no current row>");
+    };
+    QVERIFY(books->setRecNo(2));
+    QCOMPARE(shownBook(), QStringLiteral("Dune"));
+
+    // A new book is the current row of the list afterwards, with its counter.
+    m_form->showPage(QStringLiteral("TabSheet_addbook"));
+    title->setText(QStringLiteral("Momo"));
+    add->Panel_addbook_saveClick();
+    m_form->showPage(QStringLiteral("TabSheet_books"));
+    QCOMPARE(shownBook(), QStringLiteral("Momo"));
+    QCOMPARE(counter(), QStringLiteral("Datensatz: <b>%1</b> [6]").arg(books->recNo()));
+
+    // Nothing added (a duplicate): the earlier position stays.
+    QVERIFY(books->setRecNo(2));
+    m_form->showPage(QStringLiteral("TabSheet_addbook"));
+    add->Panel_updatecancelClick();
+    title->setText(QStringLiteral("Dune"));
+    add->Panel_addbook_saveClick();
+    QVERIFY(add->duplicateStateActive());
+    m_form->showPage(QStringLiteral("TabSheet_books"));
+    QCOMPARE(shownBook(), QStringLiteral("Dune"));
+    QCOMPARE(books->rowCount(), 6);
+}
+
 void TestBooksPage::filterPanelAtStartAndCaptions()
 {
     // The end of start-up shows the panel when its stored switch is on.
@@ -497,6 +539,22 @@ void TestBooksPage::filterPanelAtStartAndCaptions()
         QTRY_VERIFY2(box->width() >= mark + box->fontMetrics().horizontalAdvance(box->text()), name);
     }
     SetupData.MainForm.CheckBox_Nav_Filter_Show = false;
+
+    // A filter that cannot act says so in its field; one that acts does not.
+    auto *off = m_page->findChild<QAction *>(QStringLiteral("Action_books_filter_off"));
+    QVERIFY(off);
+    const struct
+    {
+        QStringList options;
+        bool enabled;
+        bool marked;
+    } states[] = {
+        {{}, true, true}, {{"name"}, false, true}, {{"bigsmall"}, true, true}, {{"author"}, true, false}};
+    for (const auto &state : states) {
+        setFilter(QStringLiteral("Dune"), state.options, state.enabled);
+        QCOMPARE(off->isVisible(), state.marked);
+    }
+    QCOMPARE(off->toolTip(), GetLangString(QStringLiteral("sKavu_Filter_Off")));
 }
 
 void TestBooksPage::indicatorKeepsStandardLookWithoutColours()

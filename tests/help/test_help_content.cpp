@@ -29,8 +29,7 @@ void TestHelpContent::articlesAreWellFormed_data()
     QTest::addColumn<QString>("body");
     QTest::addColumn<bool>("formal");
     for (int i = 1; i <= 10; ++i)
-        QTest::newRow(qPrintable(QStringLiteral("article %1").arg(i)))
-            << helpArticleBody(i) << (i == 10);
+        QTest::newRow(qPrintable(QStringLiteral("article %1").arg(i))) << helpArticleBody(i) << false;
     QTest::newRow("batch explanation") << addBatchExplanationBody() << true;
 }
 
@@ -49,7 +48,7 @@ void TestHelpContent::articlesAreWellFormed()
     QCOMPARE(heading.tagName(), QStringLiteral("h2"));
     QVERIFY(heading.text().endsWith(QStringLiteral(" ..")));
     QVERIFY(!section.elementsByTagName(QStringLiteral("p")).isEmpty());
-    // Informal "du" except the batch texts, which address the reader formally.
+    // The help articles say "du" throughout; the batch page's own explanation addresses the reader formally.
     const QRegularExpression du(QStringLiteral("\\b(du|dir|dich|dein\\w*)\\b"));
     const QRegularExpression sie(QStringLiteral("\\b(Sie|Ihre[nmrs]?|Ihnen)\\b"));
     QCOMPARE(du.match(body).hasMatch(), !formal);

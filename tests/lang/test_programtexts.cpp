@@ -67,7 +67,7 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
         QTest::newRow("program text")
-            << AuthorPrompt << QString::fromUtf8("Bitte einen neue Autor eingeben:");
+            << AuthorPrompt << QString::fromUtf8("Bitte einen neuen Autor eingeben:");
         QTest::newRow("with placeholder")
             << "sKavu_Search_RequestError" << QString::fromUtf8("Fehler bei der Anfrage:<br><b>%1</b>");
         QTest::newRow("message key first") << "Message_OK"

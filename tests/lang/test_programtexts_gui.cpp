@@ -48,7 +48,7 @@ private slots:
         cancelAddAuthor();
         QCOMPARE(DialogSeam::askedQuestions().first().caption, QStringLiteral("- Neuer Autor -"));
         QCOMPARE(DialogSeam::askedQuestions().first().text,
-                 QStringLiteral("Bitte einen neue Autor eingeben:"));
+                 QStringLiteral("Bitte einen neuen Autor eingeben:"));
         QCOMPARE(DialogSeam::shownMessages().first().caption, QString::fromUtf8("Autor hinzufügen"));
         QCOMPARE(DialogSeam::shownMessages().first().message,
                  QString::fromUtf8("Es wird kein neuer<br>Autor hinzugefügt."));
@@ -66,7 +66,7 @@ private slots:
         QVERIFY(ReadLangFile(QStringLiteral(KAVU_SOURCE_DIR "/lang/de-de.txt")).aOk);
         cancelAddAuthor();
         QCOMPARE(DialogSeam::askedQuestions().first().text,
-                 QStringLiteral("Bitte einen neue Autor eingeben:"));
+                 QStringLiteral("Bitte einen neuen Autor eingeben:"));
     }
 
     // The sample menu is built each time it opens, so it shows the language of that moment.

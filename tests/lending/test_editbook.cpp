@@ -427,6 +427,7 @@ void TestEditBook::coverRemovedOnlyOnSave()
     QCOMPARE(sql("SELECT COUNT(*) FROM table_thumbnail").toInt(), 0);
 
     // A file that is no picture is refused with a message; the page keeps what it had.
+    DialogSeam::clearRecords();
     const QString bad = m_dir->filePath(QStringLiteral("bad.png"));
     QFile file(bad);
     QVERIFY(file.open(QIODevice::WriteOnly));

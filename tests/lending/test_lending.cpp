@@ -218,15 +218,12 @@ void TestLending::calendarKeepsPreviousDate()
 
 void TestLending::noCurrentBook()
 {
-    auto seen = answerNextDialog<TForm_BorrowRetrieve>([](TForm_BorrowRetrieve *d) {
-        QVERIFY(d->nameEdit()->text().isEmpty());
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
-    });
+    // Without a book there is nothing to lend: the reason is shown and the dialog is not.
+    auto seen = answerNextDialog<TForm_BorrowRetrieve>([](TForm_BorrowRetrieve *d) { d->reject(); });
     LendCurrentBook(m_main);
-    QVERIFY(seen->seen);
-    QCOMPARE(shownCaptions(),
-             (QStringList{QStringLiteral("|Fehler beim Holen der Daten:<br>Verborgt"),
-                          QStringLiteral("Buch nicht verborgt ..|Beim Ausborgen trat ein Fehler auf!")}));
+    QTest::qWait(50);
+    QVERIFY(!seen->seen);
+    QCOMPARE(shownCaptions(), (QStringList{QStringLiteral("|Fehler beim Holen der Daten:<br>Verborgt")}));
 }
 
 void TestLending::returnConfirmed()
@@ -298,12 +295,13 @@ void TestLending::fastReturnSkipsDialog()
     QCOMPARE(shownCaptions(),
              QStringList{QStringLiteral("Buch ist wieder da|Das Buch wurde wieder zurückgegeben")});
 
-    // Fast return without any book: the read error, then the return error.
+    // Fast return without any book: only the read error; nothing is attempted.
     CloseDatabase();
     DialogSeam::clearRecords();
     ReturnCurrentBook(m_main);
-    QCOMPARE(DialogSeam::shownMessages().size(), 2);
-    QCOMPARE(DialogSeam::shownMessages().at(1).caption, QStringLiteral("Buch nicht zurückgegeben.."));
+    QCOMPARE(DialogSeam::shownMessages().size(), 1);
+    QCOMPARE(DialogSeam::shownMessages().at(0).message,
+             QStringLiteral("Fehler beim Holen der Daten:<br>Verborgt"));
 }
 
 void TestLending::lessQuestionsSilencesMessages()

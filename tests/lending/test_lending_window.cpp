@@ -198,7 +198,10 @@ private slots:
             QVERIFY(detailText().contains(QStringLiteral("Momo oder die Zeitdiebe")));
             QVERIFY(detailText().contains(QStringLiteral("Ende")));
             QVERIFY(counterText().contains(QStringLiteral("<b>2</b> [2]")));
-            QVERIFY(shownMessages().size() == 1); // nothing new from the save
+            // The save adds its confirmation, nothing else.
+            QCOMPARE(shownMessages().size(), 2);
+            QVERIFY(shownMessages().last().endsWith(GetLangString(QStringLiteral("sKavu_EditBook_Saved"))
+                                                        .arg(QStringLiteral("Momo oder die Zeitdiebe"))));
         });
     }
 

@@ -183,7 +183,10 @@ private slots:
             type(find<QWidget>(add, "Memo_addbook"), QStringLiteral("Ein Märchen für Erwachsene."));
             DialogSeam::clearRecords();
             click(save);
-            QCOMPARE(messages(), QStringList());
+            // The only message is the confirmation.
+            QCOMPARE(messages().size(), 1);
+            QVERIFY2(messages().first().endsWith(QStringLiteral("wurde gespeichert.")),
+                     qPrintable(messages().first()));
             QVERIFY(author->findText(QStringLiteral("Saint-Exupéry")) >= 0);
             click(find<QPushButton>(add, "Panel_addbook_clearfields"));
 
@@ -222,9 +225,13 @@ private slots:
             }
             DialogSeam::clearRecords();
             click(save);
-            QCOMPARE(messages(), QStringList());
+            // The only message is the confirmation.
+            QCOMPARE(messages().size(), 1);
+            QVERIFY2(messages().first().endsWith(QStringLiteral("wurde gespeichert.")),
+                     qPrintable(messages().first()));
 
             // 3. The same title once more: listed, nothing written.
+            DialogSeam::clearRecords();
             auto *title = find<TWUF_WatermarkEdit>(add, "WUF_WatermarkEdit_addbook_title");
             if (find<QCheckBox>(add, "CheckBox_addbook_clearfields")->isChecked()) {
                 QVERIFY(title->text().isEmpty());

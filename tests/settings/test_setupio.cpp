@@ -1,4 +1,5 @@
 #include "base/appstate.h"
+#include "base/installlayout.h"
 #include "base/kavucolor.h"
 #include "settings/setupio.h"
 #include "settings/setupkeys.h"
@@ -280,6 +281,19 @@ private slots:
         QCOMPARE(KavuPickProgramFolder(m_dir.filePath(QStringLiteral("plainfile")), data),
                  data + QLatin1Char('/'));
         QVERIFY(QFileInfo(data).isDir());
+
+        // An installed copy (<prefix>/bin beside <prefix>/share/wufkavu3) uses the data folder even
+        // where it could write; a copy with its files beside it keeps everything together.
+        const QString prefix = m_dir.filePath(QStringLiteral("prefix"));
+        QVERIFY(QDir().mkpath(prefix + QStringLiteral("/bin")));
+        QVERIFY(QDir().mkpath(prefix + QStringLiteral("/share/wufkavu3/lang")));
+        QCOMPARE(KavuPickProgramFolder(prefix + QStringLiteral("/bin"), data), data + QLatin1Char('/'));
+        QCOMPARE(KavuShippedFilesFolder(prefix + QStringLiteral("/bin")),
+                 prefix + QStringLiteral("/share/wufkavu3"));
+        QVERIFY(QDir().mkpath(prefix + QStringLiteral("/bin/lang")));
+        QCOMPARE(KavuPickProgramFolder(prefix + QStringLiteral("/bin"), data),
+                 prefix + QStringLiteral("/bin/"));
+        QCOMPARE(KavuShippedFilesFolder(prefix + QStringLiteral("/bin")), prefix + QStringLiteral("/bin"));
     }
 
     void defaultsFileHasEveryKeyInOrder()

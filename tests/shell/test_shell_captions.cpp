@@ -76,6 +76,15 @@ private slots:
         exit->setToolTip("old");
         SetBuiltInHints();
         QCOMPARE(exit->toolTip(), QStringLiteral("Programm beenden"));
+        // The print label explains both mouse buttons; every help topic says what it opens.
+        QCOMPARE(window.findChild<QWidget *>("WUF_ImageLabel_Nav_Print")->toolTip(),
+                 QStringLiteral("Linke Maustaste: Aktuelle Ansicht als Liste ausdrucken, Rechte Maustaste: Menü "
+                                "für weitere Optionen öffnen"));
+        for (int i = 1; i <= 10; ++i) {
+            const QString name = QStringLiteral("Panel_help_nav_%1").arg(i, 2, 10, QLatin1Char('0'));
+            auto *panel = window.findChild<QWidget *>(name);
+            QVERIFY2(panel && !panel->toolTip().isEmpty(), qPrintable(name));
+        }
     }
 
     // Lines "Name.Property = text"; the 18 name fragments keep a component out (ISBN10 by "N1").

@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -49,6 +51,13 @@ private:
         const int index = list()->findText(country);
         QVERIFY2(index >= 0, qPrintable(country));
         list()->setCurrentIndex(index);
+    }
+
+    // Qt's own button text, as every standard question shows it.
+    static QString qtNoButton()
+    {
+        QMessageBox box(QMessageBox::Question, "?", "?", QMessageBox::Yes | QMessageBox::No);
+        return box.button(QMessageBox::No)->text().remove(QLatin1Char('&'));
     }
 
     static QStringList shippedLines(const QString &name)
@@ -188,9 +197,11 @@ private slots:
         QVERIFY(apply->isEnabled());
         QCOMPARE(apply->HTMLText(), QStringLiteral("Apply language"));
         QCOMPARE(label("WUF_ImageLabel_Nav_Book")->LabelCaption(), QStringLiteral("Bücher"));
+        QCOMPARE(qtNoButton(), QStringLiteral("Nein"));
 
         Setup_LanguageClick();
         QCOMPARE(label("WUF_ImageLabel_Nav_Book")->LabelCaption(), QStringLiteral("Books"));
+        QCOMPARE(qtNoButton(), QStringLiteral("No"));
         QCOMPARE(list()->currentText(), QStringLiteral("English (United States)"));
         QCOMPARE(SetupData.General.ComboBox_Setup_Language, QStringLiteral("English (United States)"));
         // The English file repeats the German one key by key, in its order; the lines after that
@@ -230,6 +241,7 @@ private slots:
         Setup_LanguageClick();
         QCOMPARE(label("WUF_ImageLabel_Nav_Book")->LabelCaption(), QStringLiteral("Bücher"));
         QCOMPARE(GetLangString("sDatabase_Open_Error"), QStringLiteral("Fehler beim Öffnen der Datenbank!"));
+        QCOMPARE(qtNoButton(), QStringLiteral("Nein"));
     }
 
     void englishKeepsPlaceholdersAndBreaks()

@@ -8,6 +8,10 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QLockFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -96,11 +100,47 @@ private slots:
         QCOMPARE(geometry, QRect(100, 80, 900, 650));
     }
 
-    void unopenableCatalogueShowsMessageAndEndsWithZero()
+    void unopenableCatalogueNamesReasonAndFile_data()
     {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("reasonKey");
+        QTest::newRow("folder in its place") << "folder"
+                                             << "sKavu_Start_DatabaseNotACatalogue";
+        QTest::newRow("text file") << "text"
+                                   << "sKavu_Start_DatabaseNotACatalogue";
+        QTest::newRow("foreign database") << "foreign"
+                                          << "sKavu_Start_DatabaseNotACatalogue";
+        QTest::newRow("open in another copy") << "locked"
+                                              << "sKavu_Start_DatabaseLocked";
+    }
+
+    void unopenableCatalogueNamesReasonAndFile()
+    {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, reasonKey);
         QTemporaryDir folder;
-        // A folder where the catalogue file should be cannot be opened as a database.
-        QVERIFY(QDir(folder.path()).mkdir("buch3.wuf"));
+        const QString file = folder.path() + "/buch3.wuf";
+        QLockFile otherCopy(file + ".lock");
+        if (obstacle == "folder") {
+            QVERIFY(QDir(folder.path()).mkdir("buch3.wuf"));
+        } else if (obstacle == "text") {
+            QFile text(file);
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            text.write("Meine Bücherliste\n");
+        } else if (obstacle == "foreign") {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "foreign");
+                db.setDatabaseName(file);
+                QVERIFY(db.open());
+                QVERIFY(
+                    db.exec("CREATE TABLE recipes (id INTEGER PRIMARY KEY, name TEXT)").lastError().type() ==
+                    QSqlError::NoError);
+                db.close();
+            }
+            QSqlDatabase::removeDatabase("foreign");
+        } else {
+            QVERIFY(otherCopy.tryLock(0));
+        }
         bool shown = false;
         const int code = runProgramWith(folder.path(), [&](TForm1 *) { shown = true; });
         QCOMPARE(code, 0);
@@ -108,23 +148,78 @@ private slots:
         const auto messages = DialogSeam::shownMessages();
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.first().caption, QStringLiteral("Datenbank"));
-        QCOMPARE(messages.first().message, QStringLiteral("Fehler beim Öffnen der Datenbank!"));
+        const QString message = messages.first().message;
+        QVERIFY2(message.startsWith(QStringLiteral("Fehler beim Öffnen der Datenbank!")),
+                 qPrintable(message));
+        QVERIFY2(message.contains(GetLangString(reasonKey)), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(file)), qPrintable(message));
         QCOMPARE(messages.first().button, QStringLiteral("OK"));
         QVERIFY(!QFile::exists(setupFile(folder.path())));
+    }
+
+    // A settings file that does not parse, or holds text where a number belongs, is kept under a
+    // dated name; the program starts from the defaults, says so once and saves a fresh file.
+    void damagedSettingsFileIsKeptAndDefaultsServe_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("cut off") << QByteArray("<Configuration><MainForm aLeft=\"5\"");
+        QTest::newRow("text for a number") << QByteArray(
+            "<?xml version=\"1.0\"?><Configuration><MainForm aLeft=\"links\"/></Configuration>");
+    }
+
+    void damagedSettingsFileIsKeptAndDefaultsServe()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir folder;
+        QDir().mkpath(folder.path() + "/setup");
+        QFile damaged(setupFile(folder.path()));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(content);
+        damaged.close();
+
+        QRect geometry;
+        QString title;
+        QString freshWidth;
+        int messagesWhileRunning = 0;
+        runProgramWith(folder.path(), [&](TForm1 *window) {
+            geometry = QRect(window->pos(), window->size());
+            title = window->windowTitle();
+            freshWidth = section(setupFile(folder.path()), "MainForm").attribute("aWidth");
+            QTRY_COMPARE(DialogSeam::shownMessages().size(), 1);
+            messagesWhileRunning = DialogSeam::shownMessages().size();
+            window->resize(1000, 700);
+        });
+        QCOMPARE(geometry, QRect(64, 64, 1280, 800));
+        QVERIFY2(title.contains(SetupData.MainForm.aVersion), qPrintable(title));
+        QCOMPARE(freshWidth, QStringLiteral("1280")); // the defaults were saved at once
+
+        const QStringList kept =
+            QDir(folder.path() + "/setup").entryList({"setup.xml.damaged-*"}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QFile old(folder.path() + "/setup/" + kept.first());
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), content);
+        QCOMPARE(messagesWhileRunning, 1);
+        const QString message = DialogSeam::shownMessages().first().message;
+        QVERIFY2(message.contains(kept.first()), qPrintable(message));
+
+        // Saved normally on closing, and the next start is quiet.
+        QCOMPARE(section(setupFile(folder.path()), "MainForm").attribute("aWidth"), QStringLiteral("1000"));
+        DialogSeam::clearRecords();
+        runProgramWith(folder.path(), [](TForm1 *) {});
+        QVERIFY(DialogSeam::shownMessages().isEmpty());
+        QCOMPARE(QDir(folder.path() + "/setup").entryList({"setup.xml.damaged-*"}, QDir::Files).size(), 1);
     }
 
     void failedSettingsWriteAsksBeforeQuitting()
     {
         QTemporaryDir folder;
-        // A damaged settings file can be neither read nor written.
-        QDir().mkpath(folder.path() + "/setup");
-        QFile damaged(setupFile(folder.path()));
-        QVERIFY(damaged.open(QIODevice::WriteOnly));
-        damaged.write("<Configuration><MainForm");
-        damaged.close();
         DialogSeam::setNextAnswer(QMessageBox::No);
         bool stillOpen = false;
         runProgramWith(folder.path(), [&](TForm1 *window) {
+            // A folder where the settings file belongs can be neither read nor written.
+            QFile::remove(setupFile(folder.path()));
+            QVERIFY(QDir().mkdir(setupFile(folder.path())));
             SetupData.General.CheckBox_Setup_SaveonExit = true;
             window->close();
             stillOpen = window->isVisible();

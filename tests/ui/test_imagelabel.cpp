@@ -144,7 +144,7 @@ private slots:
         QVERIFY(!tile->isMarqueeRunning());
     }
 
-    void clicksFromBothChildren()
+    void clicksAnywhereOnTheTile()
     {
         auto tile = makeTile();
         tile->show();
@@ -153,6 +153,15 @@ private slots:
         QTest::mouseClick(tile->SubImage(), Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseClick(tile->SubLabel(), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(clicked.count(), 2);
+        // The gap between picture and caption belongs to the tile too.
+        const QPoint gap(tile->width() / 2, tile->SubLabel()->y() - 2);
+        QCOMPARE(tile->childAt(gap), nullptr);
+        QTest::mouseClick(tile.get(), Qt::LeftButton, {}, gap);
+        QCOMPARE(clicked.count(), 3);
+        // A press that leaves the tile before its release is no click.
+        QTest::mousePress(tile->SubImage(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(tile->SubImage(), Qt::LeftButton, {}, QPoint(5, tile->height() + 20));
+        QCOMPARE(clicked.count(), 3);
         QTest::mouseDClick(tile->SubLabel(), Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseDClick(tile->SubImage(), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(doubleClicked.count(), 2);

@@ -259,6 +259,22 @@ void TestUiWinForms::seamAnswersQuestions()
         box->button(QMessageBox::Yes)->click();
     });
     QCOMPARE(askYesNo(nullptr, QStringLiteral("Frage"), QStringLiteral("Wirklich?")), QMessageBox::Yes);
+
+    // Every question guards something destructive: Enter and Escape pick the safe button.
+    const std::pair<Qt::Key, bool> keys[] = {
+        {Qt::Key_Return, false}, {Qt::Key_Escape, false}, {Qt::Key_Return, true}};
+    for (const auto &[key, withCancel] : keys) {
+        QTimer::singleShot(50, [key]() {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QTest::keyClick(box, key);
+        });
+        const QMessageBox::StandardButton answer =
+            withCancel ? askYesNoCancel(nullptr, QStringLiteral("Frage"), QStringLiteral("Löschen?"))
+                       : askYesNo(nullptr, QStringLiteral("Frage"), QStringLiteral("Löschen?"));
+        QCOMPARE(answer, withCancel ? QMessageBox::Cancel : QMessageBox::No);
+        QCOMPARE(DialogSeam::askedQuestions().last().defaultButton, answer);
+    }
 }
 
 void TestUiWinForms::overlayAppearsAndGoes()

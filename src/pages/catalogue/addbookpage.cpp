@@ -72,7 +72,8 @@ AddBookPage::AddBookPage(TKavuPageHost *form) : TKavuPage(QStringLiteral("TabShe
     if (form) {
         connect(form, &TKavuPageHost::databaseOpened, this, &AddBookPage::bindTables);
         connect(form, &TKavuPageHost::lookupGridCaptionsRequested, this, &AddBookPage::resetResultGrid);
-        connect(form, &TKavuPageHost::onlineSearchOptionsRequested, this, &AddBookPage::applyLookupVisibility);
+        connect(form, &TKavuPageHost::onlineSearchOptionsRequested, this,
+                &AddBookPage::applyLookupVisibility);
         connect(form, &TKavuPageHost::addPagesResetRequested, this, [this] {
             Panel_addbook_clearfieldsClick();
             Panel_updatecancelClick();
@@ -325,6 +326,8 @@ void AddBookPage::Panel_addbook_saveClick()
         reloadLists();
     if (form())
         form()->showPage(objectName());
+    message(captionAddBook(),
+            GetLangString(QStringLiteral("sKavu_AddBook_Saved")).arg(input.Title.trimmed().toHtmlEscaped()));
     if (SetupData.AddBook.CheckBox_addbook_clearfields)
         Panel_addbook_clearfieldsClick();
     emit bookSaved(result.BookId);

@@ -104,7 +104,8 @@ private:
     void resetDuplicateGrid();
     void showDuplicates(const QList<TBookDuplicate> &duplicates);
     // The cover of the given result row, whichever row is current.
-    void downloadCoverOfRow(int row);
+    // Only a download the user asked for reports its failure; the automatic one leaves the button.
+    void downloadCoverOfRow(int row, bool reportFailure = false);
     void setCover(const QByteArray &bytes, const QImage &image);
     void clearCover();
     void updateCoverView();

@@ -128,10 +128,10 @@ bool AddBookPage::DownloadPicture(const QString &address)
 
 void AddBookPage::Panel_addbook_image_downloadClick()
 {
-    downloadCoverOfRow(m_results->Row());
+    downloadCoverOfRow(m_results->Row(), true);
 }
 
-void AddBookPage::downloadCoverOfRow(int row)
+void AddBookPage::downloadCoverOfRow(int row, bool reportFailure)
 {
     if (row < 1 || row >= m_results->GetRowCount())
         return;
@@ -146,6 +146,11 @@ void AddBookPage::downloadCoverOfRow(int row)
     } else {
         m_imageDownload->show();
         m_imageDownload->setEnabled(true);
+        if (reportFailure)
+            message(
+                captionAddBook(),
+                GetLangString(QStringLiteral("sKavu_AddBook_CoverNotLoaded")).arg(address.toHtmlEscaped()),
+                false);
     }
 }
 
@@ -421,7 +426,8 @@ void AddBookPage::resultRowClick(int row)
     if (!cells.at(RC_Publisher).isEmpty()) {
         KavuTable *publishers = table(KT_Publishers);
         const qint64 id =
-            publishers ? publishers->findOrCreate(QStringLiteral("publisher_name"), cells.at(RC_Publisher)) : -1;
+            publishers ? publishers->findOrCreate(QStringLiteral("publisher_name"), cells.at(RC_Publisher))
+                       : -1;
         if (id >= 0) {
             reloadLists();
             selectReference(m_publisher, id);
@@ -462,4 +468,3 @@ void AddBookPage::resultRowDoubleClick(int row)
     Panel_addbook_saveClick();
     focusPreferredLookupField();
 }
-

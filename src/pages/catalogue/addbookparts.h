@@ -8,6 +8,7 @@
 #include "settings/langtable.h"
 #include "ui/twuf_stringgrid.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
 #include <QLineEdit>
@@ -31,8 +32,9 @@ inline constexpr int kCoverWidth = 225;
 inline constexpr int kLookupTimerMs = 2250;
 
 inline const char *const kLookupSuffixes[] = {"",           "_isbn",     "_title",   "_author",
-                                       "_publisher", "_kategory", "_language"};
-inline const char *const kVisibilitySuffixes[] = {"isbn", "title", "author", "publisher", "kategory", "language"};
+                                              "_publisher", "_kategory", "_language"};
+inline const char *const kVisibilitySuffixes[] = {"isbn",      "title",    "author",
+                                                  "publisher", "kategory", "language"};
 
 struct BoolSetting
 {
@@ -174,9 +176,15 @@ inline QComboBox *lookupList(const QString &name, const QString &placeholder, QW
     box->setObjectName(name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    box->setMaxVisibleItems(20);
+    box->setMaxVisibleItems(25);
     box->setMinimumContentsLength(12);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // The dropped-down list is at least 225 px wide, on the desktop's info-tip colour (a style
+    // sheet: the combo box hands its own palette to the list on every showing).
+    box->view()->setMinimumWidth(225);
+    box->view()->setStyleSheet(QStringLiteral("QAbstractItemView { background: %1; color: %2; }")
+                                   .arg(box->palette().color(QPalette::ToolTipBase).name(),
+                                        box->palette().color(QPalette::ToolTipText).name()));
     box->lineEdit()->setPlaceholderText(placeholder);
     box->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     box->completer()->setFilterMode(Qt::MatchStartsWith);

@@ -31,6 +31,7 @@
 #include <QPainterPath>
 #include <QTableView>
 #include <QTimer>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -109,7 +110,8 @@ BooksPage::BooksPage(TKavuPageHost *form) : TKavuPage(QStringLiteral("TabSheet_b
             connect(filter, &QWidget::customContextMenuRequested, this,
                     [this, filter](const QPoint &pos) { m_filterMenu->popup(filter->mapToGlobal(pos)); });
         }
-        connect(form, &TKavuPageHost::detailDrawingStyleRequested, m_detail, &TDetailPanel::applyDrawingStyle);
+        connect(form, &TKavuPageHost::detailDrawingStyleRequested, m_detail,
+                &TDetailPanel::applyDrawingStyle);
         connect(form, &TKavuPageHost::databaseOpened, this, &BooksPage::bindTables);
         connect(form, &TKavuPageHost::gridCaptionsRequested, this, &BooksPage::SetGridCaptions);
         connect(form, &TKavuPageHost::detailPanelRequested, this, [this] {
@@ -162,6 +164,10 @@ void BooksPage::buildFilterPanel(QWidget *parent)
     m_filterEdit->setWatermark(QStringLiteral("..."));
     m_filterEdit->setClearButtonEnabled(true);
     m_filterEdit->setMinimumWidth(180);
+    // While the filter cannot act (switched off, or no field ticked) the field says so.
+    m_filterOffMark = m_filterEdit->addAction(style()->standardIcon(QStyle::SP_MessageBoxInformation),
+                                              QLineEdit::TrailingPosition);
+    m_filterOffMark->setObjectName(QStringLiteral("Action_books_filter_off"));
     top->addWidget(m_filterEdit, 1);
     connect(m_filterEdit, &QLineEdit::textChanged, this, &BooksPage::WUF_WatermarkEdit_books_filterChange);
     auto *enabled = new TWUF_AutoSizeCheckBox(right);
@@ -322,6 +328,9 @@ void BooksPage::bindTables()
             [this](const QModelIndex &current) { gridCurrentChanged(current); });
     connect(table, &KavuTable::afterScroll, this, &BooksPage::ABSTable_AfterScroll_KavuData);
     connect(m_model, &QAbstractItemModel::modelReset, this, &BooksPage::DataSource_DataChange);
+    // A reset (a book written, the list reloaded) loses the grid's current row: it follows the
+    // table's current book again, which after saving is the new book.
+    connect(m_model, &QAbstractItemModel::modelReset, this, &BooksPage::ABSTable_AfterScroll_KavuData);
     ABSTable_AfterOpen_KavuData();
 }
 
@@ -417,6 +426,12 @@ void BooksPage::ApplyBookFilter()
     options.CheckBox_books_filter_author = m.CheckBox_books_filter_author;
     options.CheckBox_books_filter_borrow = m.CheckBox_books_filter_borrow;
     options.CheckBox_books_filter_publisher = m.CheckBox_books_filter_publisher;
+    const bool acting = m.CheckBox_books_Filter_Enabled &&
+                        (options.CheckBox_books_filter_name || options.CheckBox_books_filter_author ||
+                         options.CheckBox_books_filter_borrow || options.CheckBox_books_filter_publisher);
+    m_filterOffMark->setVisible(!acting);
+    m_filterOffMark->setToolTip(GetLangString(QStringLiteral("sKavu_Filter_Off")));
+    m_filterOffMark->setText(m_filterOffMark->toolTip());
     BookFilter::apply(*table, m.CheckBox_books_Filter_Enabled, options,
                       MyABS_Tables.atable_construct[KT_Authors].Table,
                       MyABS_Tables.atable_construct[KT_Publishers].Table);
@@ -548,6 +563,10 @@ void BooksPage::ABSTable_AfterScroll_KavuData()
         // A filter that hides every book still shows its red count, so the empty list is explained.
         bar->counter()->setHTMLText(BookCounterText(caption, 0, 0, table && table->isFiltered()));
     }
+
+    // Lending needs a book.
+    if (TWUF_ImageLabel *borrow = bar->label(QStringLiteral("WUF_ImageLabel_Nav_Borrow")))
+        borrow->setEnabled(n != -1);
 
     const bool hoverNavigation = SetupData.General.CheckBox_Setup_HoverNavigation;
     if (TWUF_ImageLabel *retrieve = bar->label(QStringLiteral("WUF_ImageLabel_Nav_Retrieve"))) {

@@ -78,6 +78,7 @@ private:
     QFrame *m_main = nullptr;
     QFrame *m_filterPanel = nullptr;
     TWUF_WatermarkEdit *m_filterEdit = nullptr;
+    QAction *m_filterOffMark = nullptr;
     QTableView *m_grid = nullptr;
     TBookGridIndicator *m_indicator = nullptr;
     BookTableModel *m_model = nullptr;

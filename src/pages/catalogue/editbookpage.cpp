@@ -1,5 +1,6 @@
 #include "pages/catalogue/editbookpage.h"
 
+#include "base/appstate.h"
 #include "ui/kavupage.h"
 #include "features/catalogue/bookwriter.h"
 #include "features/catalogue/coverfile.h"
@@ -601,6 +602,12 @@ bool EditBookPage::Panel_editbook_saveClick()
         reportSaveError(result.Error);
         return false;
     }
+    // A visible sign that the edit is stored; a routine confirmation, so fewer questions hide it.
+    if (!SetupData.General.CheckBox_Setup_LessQuestions)
+        ShowMessageBox_Thread({GetLangString(QStringLiteral("sKavu_EditBook_Caption")),
+                               GetLangString(QStringLiteral("sKavu_EditBook_Saved"))
+                                   .arg(m_title->text().trimmed().toHtmlEscaped()),
+                               GetLangString(QStringLiteral("Message_OK"))});
     emit bookSaved(bookId);
     return true;
 }

@@ -25,6 +25,18 @@ const char *const kPanelCaptions[HelpPage::kArticleCount] = {
     "Allgemein",    "Buchliste",         "Buch hinzufügen", "Buch ändern",   "Autor hinzufügen",
     "Autor ändern", "Verlag hinzufügen", "Verlag ändern",   "Einstellungen", "Batch - Liste"};
 
+const char *const kPanelHints[HelpPage::kArticleCount] = {
+    "Hilfe: das Programm im Überblick",
+    "Hilfe: die Bücherliste, ihr Filter und die Details",
+    "Hilfe: ein Buch von Hand oder mit der Onlinesuche hinzufügen",
+    "Hilfe: ein Buch bearbeiten",
+    "Hilfe: einen Autor hinzufügen",
+    "Hilfe: einen Autor ändern",
+    "Hilfe: einen Verlag hinzufügen",
+    "Hilfe: einen Verlag ändern",
+    "Hilfe: die Einstellungen",
+    "Hilfe: viele Bücher über eine Liste von ISBN hinzufügen"};
+
 QString numbered(const char *prefix, int number)
 {
     return QString::fromLatin1(prefix) + QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
@@ -105,6 +117,9 @@ QList<TCaptionRow> HelpPage::captionRows()
     for (int i = 1; i <= kArticleCount; ++i)
         rows << TCaptionRow{numbered("Panel_help_nav_", i), QStringLiteral("Caption"),
                             QString::fromUtf8(kPanelCaptions[i - 1])};
+    for (int i = 1; i <= kArticleCount; ++i)
+        rows << TCaptionRow{numbered("Panel_help_nav_", i), QStringLiteral("Hint"),
+                            QString::fromUtf8(kPanelHints[i - 1])};
     return rows;
 }
 

@@ -288,13 +288,15 @@ void messageByKeys(const char *captionKey, const char *textKey)
     message(GetLangString(QLatin1String(captionKey)), GetLangString(QLatin1String(textKey)));
 }
 
-// Reads the current book into a fresh status; reports (unless silenced) when there is none.
-TBorrowStatus readStatusOrReport()
+// Reads the current book into status; without one it reports (unless silenced) and returns false,
+// and the dialog is not shown: there is nothing to lend or take back.
+bool readStatusOrReport(TBorrowStatus &status)
 {
-    TBorrowStatus status;
-    if (!ReadBorrowStatus(status) && !lessQuestions())
+    if (ReadBorrowStatus(status))
+        return true;
+    if (!lessQuestions())
         message(QString(), GetLangString(QStringLiteral("sKavu_Borrow_ReadError")));
-    return status;
+    return false;
 }
 
 void fillDialog(TForm_BorrowRetrieve *dialog, const TBorrowStatus &status, TBorrowOrRetrieve state)
@@ -329,7 +331,9 @@ void reportReturn(bool ok)
 
 void LendCurrentBook(QWidget *mainWindow)
 {
-    const TBorrowStatus status = readStatusOrReport();
+    TBorrowStatus status;
+    if (!readStatusOrReport(status))
+        return;
     TForm_BorrowRetrieve *dialog = TForm_BorrowRetrieve::instance();
     fillDialog(dialog, status, isBorrow);
     if (showDimmed(dialog, mainWindow) == kModalResultOK) {
@@ -347,7 +351,9 @@ void LendCurrentBook(QWidget *mainWindow)
 
 void ReturnCurrentBook(QWidget *mainWindow)
 {
-    const TBorrowStatus status = readStatusOrReport();
+    TBorrowStatus status;
+    if (!readStatusOrReport(status))
+        return;
     if (SetupData.General.CheckBox_Setup_FastRetrieve) {
         reportReturn(ClearBorrow());
         return;
