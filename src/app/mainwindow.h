@@ -77,6 +77,7 @@ signals:
     void printBookListRequested();
     void aboutRequested();
     void helpRequested(); // before the help page is shown
+    void closeRequested(); // the window is about to close: running work ends cleanly first
 
 protected:
     void closeEvent(QCloseEvent *event) override;

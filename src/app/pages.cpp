@@ -3,6 +3,7 @@
 #include "app/booklistbar.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
+#include "batch/batchpage.h"
 #include "catalogue/addbookpage.h"
 #include "catalogue/bookspage.h"
 #include "catalogue/editbookpage.h"
@@ -138,6 +139,8 @@ TKavuPage *createPage(const QString &name, TForm1 *form)
         return new TSetupShellPage(form);
     if (name == QLatin1String("TabSheet_help"))
         return new THelpTabPage(form);
+    if (name == QLatin1String("TabSheet_addbatch"))
+        return createBatchPage(form);
     return new TKavuPage(name, form);
 }
 

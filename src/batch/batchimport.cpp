@@ -227,6 +227,26 @@ TBatchEntryResult ImportBatchAnswer(const TAddBookBatchResult &answer, const TBa
     return StoreBatchCandidate(answer.ListBoxItem, item, cover);
 }
 
+bool TallyBatchOutcome(TBatchSummary *summary, TBatchOutcome outcome)
+{
+    switch (outcome) {
+    case TBatchOutcome::Added:
+        ++summary->Added;
+        return true;
+    case TBatchOutcome::Duplicate:
+        ++summary->Duplicates;
+        return true;
+    case TBatchOutcome::NotFound:
+    case TBatchOutcome::Ambiguous:
+        ++summary->NotFound;
+        return false;
+    case TBatchOutcome::Failed:
+        break;
+    }
+    ++summary->Failed;
+    return false;
+}
+
 TBatchSummary RunBatchImport(const QStringList &entries, const TBatchImportOptions &options,
                              const std::function<void(const TBatchEntryResult &)> &onResult,
                              const std::atomic<bool> *stop)
@@ -247,23 +267,8 @@ TBatchSummary RunBatchImport(const QStringList &entries, const TBatchImportOptio
     for (qsizetype w = 0; w < work.size(); ++w) {
         const qsizetype index = entries.size() - 1 - w;
         const TBatchEntryResult result = ImportBatchAnswer(work.at(w), options);
-        switch (result.Outcome) {
-        case TBatchOutcome::Added:
-            ++summary.Added;
+        if (TallyBatchOutcome(&summary, result.Outcome))
             left[index] = false;
-            break;
-        case TBatchOutcome::Duplicate:
-            ++summary.Duplicates;
-            left[index] = false;
-            break;
-        case TBatchOutcome::NotFound:
-        case TBatchOutcome::Ambiguous:
-            ++summary.NotFound;
-            break;
-        case TBatchOutcome::Failed:
-            ++summary.Failed;
-            break;
-        }
         if (onResult)
             onResult(result);
         if (stop && stop->load() && w + 1 < work.size()) {

@@ -117,9 +117,12 @@ struct TBatchSummary
     int Duplicates = 0;
     int NotFound = 0; // not found and ambiguous
     int Failed = 0;
-    bool Stopped = false; // phase 1 was stopped: nothing was added
+    bool Stopped = false; // ended early: in phase 1 with nothing added, else after the current book
     QStringList Remaining; // the entries left over, in list order
 };
+
+// Counts the outcome in the summary; true when the entry leaves the list (added or a duplicate).
+bool TallyBatchOutcome(TBatchSummary *summary, TBatchOutcome outcome);
 
 // The whole import without a window (kavu-cli, the benchmark): phase 1 from the last entry to the
 // first, then phase 2 in that order. onResult sees every entry of phase 2 right after its book was
