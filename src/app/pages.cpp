@@ -1,13 +1,13 @@
 #include "app/pages.h"
 
-#include "app/booklistbar.h"
+#include "ui/booklistbar.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
-#include "batch/batchpage.h"
-#include "catalogue/addbookpage.h"
-#include "catalogue/bookspage.h"
-#include "catalogue/editbookpage.h"
-#include "help/helppage.h"
+#include "pages/catalogue/addbookpage.h"
+#include "pages/catalogue/bookspage.h"
+#include "pages/catalogue/editbookpage.h"
+#include "pages/help/helppage.h"
+#include "pages/lookup/batchpage.h"
 #include "ui/twuf_htmllabel.h"
 
 #include <QComboBox>
@@ -104,11 +104,6 @@ public:
 };
 
 } // namespace
-
-TKavuPage::TKavuPage(const QString &name, TForm1 *form) : QWidget(form), m_form(form)
-{
-    setObjectName(name);
-}
 
 QStringList kavuPageNames()
 {

@@ -1,9 +1,9 @@
 #include "cli/importcommand.h"
 
-#include "app/appstate.h"
-#include "app/installconfig.h"
-#include "batch/batchimport.h"
-#include "batch/batchlist.h"
+#include "base/appstate.h"
+#include "base/installconfig.h"
+#include "features/batch/batchimport.h"
+#include "features/batch/batchlist.h"
 #include "db/database.h"
 
 #include <QFileDevice>

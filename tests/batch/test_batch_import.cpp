@@ -1,6 +1,6 @@
-#include "batch/batchimport.h"
+#include "features/batch/batchimport.h"
 #include "batchfixtures.h"
-#include "catalogue/bookinsert.h"
+#include "features/catalogue/bookinsert.h"
 #include "db/database.h"
 #include "db/dbtesthelpers.h"
 #include "lookup/isbn.h"

@@ -1,4 +1,4 @@
-#include "batch/batchlist.h"
+#include "features/batch/batchlist.h"
 
 #include <QFile>
 #include <QTemporaryDir>
