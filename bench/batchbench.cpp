@@ -58,7 +58,7 @@ KAVU_BENCH_FIGURE(batch_import_into_100k, 61)
     }
     QStringList entries;
     for (int i = 1; i <= ImportCount; ++i) {
-        const QString isbn13 = BuildISBNPair(QString(), QStringLiteral("97839%1").arg(i, 7, 10, QLatin1Char('0'))).sISBN13;
+        const QString isbn13 = BuildISBNPair(QString(), QStringLiteral("97912%1").arg(i, 7, 10, QLatin1Char('0'))).sISBN13;
         entries << FormatISBN(isbn13);
         service.addVolumes(QStringLiteral("isbn:") + entries.last(), singleAnswer(i, isbn13));
     }

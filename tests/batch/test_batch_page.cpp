@@ -7,6 +7,7 @@
 #include "pages/lookup/batchpage.h"
 #include "support/fakebookservice.h"
 #include "ui/dialogseam.h"
+#include "ui/textutils.h"
 #include "ui/twuf_progressbar.h"
 #include "ui/twuf_watermarkedit.h"
 
@@ -30,6 +31,7 @@ private slots:
     void stopDuringRequestsAddsNothing();
     void closingStopsARunningImport();
     void listFilesAndKeptList();
+    void screenshotsDuringAndAfterImport();
 
 private:
     template <typename T> T *child(const char *name) const
@@ -240,6 +242,43 @@ void TestBatchPage::listFilesAndKeptList()
     m_page = new BatchPage(nullptr);
     m_page->restoreKeptList();
     QCOMPARE(m_page->entries(), (QStringList{"978-3-16-148410-0", ""}));
+}
+
+// Pictures of the page to look at (KAVU_SCREENSHOT_DIR); at both window sizes nothing may be cut off.
+void TestBatchPage::screenshotsDuringAndAfterImport()
+{
+    for (const TCaptionRow &row : m_page->captionRows()) {
+        if (QObject *control = m_page->findChild<QObject *>(row.component))
+            SetPropertyValue(control, row.property, row.text);
+    }
+    QStringList list;
+    for (int i = 1; i <= 12; ++i) {
+        list << fixtureIsbn(40 + i);
+        m_service->setVolumesAnswer("isbn:" + list.last(),
+                                    FakeBookService::slowAnswer(80, volumesAnswer({{QStringLiteral("Die unendliche Geschichte, Band %1").arg(i),
+                                                                                    ISBNDigits(list.last()),
+                                                                                    m_service->origin() + "images/cover.png"}})));
+    }
+    list << fixtureIsbn(99);
+    fillList(list);
+    const QString dir = qEnvironmentVariable("KAVU_SCREENSHOT_DIR");
+    for (const QSize size : {QSize(1280, 740), QSize(840, 540)}) {
+        m_page->resize(size);
+        QSignalSpy finished(m_page, &BatchPage::importFinished);
+        QTest::mouseClick(child<QPushButton>("Panel_BatchISBN_AddBooksToDB"), Qt::LeftButton);
+        QTRY_VERIFY(child<TWUF_ProgressBar>("WUF_ProgressBar_BatchISBN_AddBooksToDB")->position() >= 4);
+        const QImage during = m_page->grab().toImage();
+        QVERIFY(finished.wait(15000));
+        QTest::qWait(50);
+        const QImage after = m_page->grab().toImage();
+        QVERIFY(!during.isNull() && !after.isNull());
+        if (!dir.isEmpty()) {
+            QVERIFY(during.save(QStringLiteral("%1/batch_during_%2.png").arg(dir).arg(size.width())));
+            QVERIFY(after.save(QStringLiteral("%1/batch_after_%2.png").arg(dir).arg(size.width())));
+        }
+        if (size.width() == 1280)
+            fillList(list.mid(0, 12)); // the books are in: the second run counts them as duplicates
+    }
 }
 
 QTEST_MAIN(TestBatchPage)

@@ -31,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSoundEffect>
 #include <QSpinBox>
 #include <QTextBrowser>
@@ -477,6 +478,28 @@ void BatchPage::formCreate()
     refreshCounter();
 }
 
+void BatchPage::showEvent(QShowEvent *event)
+{
+    TKavuPage::showEvent(event);
+    applyProportionalLayout();
+}
+
+void BatchPage::resizeEvent(QResizeEvent *event)
+{
+    TKavuPage::resizeEvent(event);
+    applyProportionalLayout();
+}
+
+void BatchPage::applyProportionalLayout()
+{
+    // The details scroll only up and down: their column is at least as wide as the widest row
+    // (captions change with the language, so this is measured each time).
+    auto *scroll = findChild<QScrollArea *>(QStringLiteral("ScrollBox_addbatch_details"));
+    if (scroll && scroll->widget())
+        scroll->setMinimumWidth(scroll->widget()->minimumSizeHint().width() +
+                                scroll->verticalScrollBar()->sizeHint().width() + 2 * scroll->frameWidth());
+}
+
 void BatchPage::pageShow()
 {
     refreshCounter();
@@ -861,6 +884,7 @@ void BatchPage::Panel_BatchISBN_AddBooksToDBClick()
     m_inputTimer->stop();
     m_options = MakeBatchImportOptions();
     m_snapshot = entries();
+    refreshCounter();
     m_summary = TBatchSummary();
     m_work.clear();
     m_next = 0;

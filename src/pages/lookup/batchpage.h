@@ -36,6 +36,7 @@ public:
     void formCreate() override;
     void pageShow() override;
     QList<TCaptionRow> captionRows() const override;
+    void applyProportionalLayout() override;
 
     QStringList entries() const;
     bool importRunning() const;
@@ -61,6 +62,8 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildUi();
