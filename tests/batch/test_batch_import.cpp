@@ -1,6 +1,6 @@
 #include "features/batch/batchimport.h"
 #include "batchfixtures.h"
-#include "features/catalogue/bookinsert.h"
+#include "features/catalogue/bookwriter.h"
 #include "db/database.h"
 #include "db/dbtesthelpers.h"
 #include "lookup/isbn.h"

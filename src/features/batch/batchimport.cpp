@@ -2,7 +2,7 @@
 
 #include "base/appstate.h"
 #include "base/installconfig.h"
-#include "features/catalogue/bookinsert.h"
+#include "features/catalogue/bookwriter.h"
 #include "db/covers.h"
 #include "db/database.h"
 #include "lookup/httpget.h"
