@@ -42,6 +42,7 @@ const TProgramTextDefault ProgramTextDefaults[] = {
     // Add-book page.
     {"sKavu_AddBook_Caption", "Neues Buch hinzufügen"},
     {"sKavu_AddBook_DatabaseError", "Die Datenbank meldet einen Fehler:<br>%1"},
+    {"sKavu_Database_UnknownError", "Unbekannter Datenbankfehler"},
     {"sKavu_AddBook_NotSaved", "Das Buch wurde nicht gespeichert:<br>%1"},
     {"sKavu_AddBook_LinkCaption", "Internet .."},
     {"sKavu_AddBook_LinkFailed", "Da hat etwas im<br><b>Internet</b><br>nicht geklappt."},
