@@ -696,6 +696,7 @@ void TForm1::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    emit closeRequested();
     setupVCLGet(SetupData, this);
     if (SetupData.General.CheckBox_Setup_SaveonExit && !setupWrite(SetupData.MainForm.aFileName)) {
         const auto answer =

@@ -11,6 +11,7 @@
 #include "pages/refdata/authorspage.h"
 #include "pages/refdata/publisherspage.h"
 #include "pages/refdata/shelvespage.h"
+#include "pages/lookup/batchpage.h"
 #include "pages/reports/printdialog.h"
 #include "pages/reports/reportactions.h"
 #include "pages/settings/setuppage.h"
@@ -113,6 +114,8 @@ TKavuPage *createPage(const QString &name, TForm1 *form)
         return createPublishersPage(form);
     if (name == QLatin1String("TabSheet_regal_fach"))
         return createShelvesPage(form);
+    if (name == QLatin1String("TabSheet_addbatch"))
+        return createBatchPage(form);
     return new TKavuPage(name, form);
 }
 

@@ -47,6 +47,8 @@ void KavuState::resetForTest()
     LookupRequested = false;
     LookupBusy = false;
     LookupStop = false;
+    BatchRunning = false;
+    BatchStop = false;
     for (const auto &hook : m_resetHooks)
         hook();
 }

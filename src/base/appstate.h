@@ -40,6 +40,8 @@ public:
     std::atomic<bool> LookupRequested{false}; // a search was started and its worker has not finished
     std::atomic<bool> LookupBusy{false};      // the search is running
     std::atomic<bool> LookupStop{false};      // the user asked the running search to stop
+    std::atomic<bool> BatchRunning{false};    // a batch import is in progress
+    std::atomic<bool> BatchStop{false};       // the user asked the running batch import to stop
 
 private:
     std::vector<std::function<void()>> m_resetHooks;

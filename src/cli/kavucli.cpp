@@ -1,4 +1,5 @@
 #include "cli/kavucli.h"
+#include "cli/importcommand.h"
 
 #include "base/appstate.h"
 #include "base/installconfig.h"
@@ -69,6 +70,7 @@ const QList<CommandSpec> &commandSpecs()
          0,
          0,
          {}},
+        {QStringLiteral("import-isbns"), {QStringLiteral("tries")}, {}, 1, 1, QStringLiteral("FILE")},
         {QStringLiteral("export"), ExportCommandValues(), ExportCommandFlags(), 0, 0, {}},
     };
     return specs;
@@ -526,6 +528,8 @@ QString CliUsage()
         "  books add --title T [--author A] [--publisher P] [--date D] [--price P] [--isbn10 X]\n"
         "         [--isbn13 X] [--shelf S] [--compartment C] [--description D] [--cover FILE]\n"
         "                                 adds one book and prints its id\n"
+        "  import-isbns FILE [--tries N]  looks up every ISBN of the list file (one a line) and adds\n"
+        "                                 each book found once; one line per ISBN as it is handled\n"
         "\n"
         "Output is UTF-8, one tab-separated line per row. Exit code 0 on success, 1 on failure,\n"
         "2 on bad arguments. Use -- before texts that begin with a dash.\n");
@@ -691,6 +695,8 @@ int RunKavuCli(const QStringList &arguments, QIODevice &out, QIODevice &err)
         return runSearch(context);
     if (name == QLatin1String("books list"))
         return runBooksList(context);
+    if (name == QLatin1String("import-isbns"))
+        return RunImportIsbnsCommand(command, out, err);
     if (name == QLatin1String("export"))
         return RunExportCommand(command, out, err);
     return runBooksAdd(context);

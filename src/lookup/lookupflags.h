@@ -8,3 +8,5 @@
 inline std::atomic<bool> &LookupRequested = KavuState::instance().LookupRequested;
 inline std::atomic<bool> &LookupBusy = KavuState::instance().LookupBusy;
 inline std::atomic<bool> &LookupStop = KavuState::instance().LookupStop;
+inline std::atomic<bool> &BatchRunning = KavuState::instance().BatchRunning;
+inline std::atomic<bool> &BatchStop = KavuState::instance().BatchStop;

@@ -45,6 +45,7 @@ signals:
     void printBookListRequested();
     void aboutRequested();
     void helpRequested(); // before the help page is shown
+    void closeRequested(); // the window is about to close: running work ends cleanly first
 };
 
 // One page of the main window's page control. Every page is a class of its own; the frame calls

@@ -210,9 +210,10 @@ void TestSetupPage::everyKeyRoundTripsThroughItsControl()
         for (const TSetupKey &key : setupKeys()) {
             if (key.control.isEmpty() || controlsNamed(m_window, key.control).isEmpty())
                 continue;
-            // Of a radio group only the first (default) and the chosen last button change.
+            // Of a radio group (a button group or exclusive siblings) only the first (default) and
+            // the chosen last button change: a button that lost to a later one is unchecked again.
             if (auto *radio = qobject_cast<QRadioButton *>(controlsNamed(m_window, key.control).first());
-                radio && radio->group() && key.defaultValue == 0 && radio->group()->buttons().last() != radio)
+                radio && key.defaultValue == 0 && !radio->isChecked() && (radio->group() || radio->autoExclusive()))
                 continue;
             if (key.key == QLatin1String("RadioButton_SearchFilter_google") ||
                 (key.key == QLatin1String("ComboBox_Setup_Language") &&

@@ -1,0 +1,1137 @@
+#include "pages/lookup/batchpage.h"
+
+#include "base/appstate.h"
+#include "features/batch/batchlist.h"
+#include "db/covers.h"
+#include "lookup/isbn.h"
+#include "lookup/lookupflags.h"
+#include "lookup/searchquery.h"
+#include "settings/langtable.h"
+#include "ui/dialogseam.h"
+#include "ui/messagebox.h"
+#include "ui/twuf_autosizecheckbox.h"
+#include "ui/twuf_autosizeradiobutton.h"
+#include "ui/twuf_progressbar.h"
+#include "ui/twuf_watermarkedit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSoundEffect>
+#include <QSpinBox>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void initSoundResources()
+{
+    Q_INIT_RESOURCE(sounds);
+}
+
+namespace {
+
+const QColor kCream(255, 251, 240);
+const QColor kSkyBlue(166, 202, 240);
+
+// The detail fields in the order of their take-over check boxes (the title has none).
+const char *const kDetailSuffixes[] = {"title",  "author", "publisher", "publishdate", "ListPrice", "isbn10",
+                                       "isbn13", "epub",   "pdf",       "webreader",   "preview",   "thumbnail"};
+const char *const kTakeOverSuffixes[] = {"",       "author", "publisher", "publishdate", "price",   "isbn10",
+                                         "isbn13", "epub",   "pdf",       "webreader",   "preview", "thumbnail"};
+
+struct BoolSetting
+{
+    const char *name;
+    bool TSetupData_AddBatch::*member;
+};
+
+#define KAVU_BATCH_BOOL(name) {#name, &TSetupData_AddBatch::name}
+const BoolSetting kBoolSettings[] = {
+    KAVU_BATCH_BOOL(WUF_AutoSizeCheckBox_addbatch_author),
+    KAVU_BATCH_BOOL(WUF_AutoSizeCheckBox_addbatch_publisher),
+    KAVU_BATCH_BOOL(WUF_AutoSizeCheckBox_addbatch_publishdate),
+    KAVU_BATCH_BOOL(WUF_AutoSizeCheckBox_addbatch_price),
+    KAVU_BATCH_BOOL(WUF_AutoSizeCheckBox_addbatch_isbn10),
+    KAVU_BATCH_BOOL(WUF_AutoSizeCheckBox_addbatch_isbn13),
+    KAVU_BATCH_BOOL(WUF_AutoSizeCheckBox_addbatch_epub),
+    KAVU_BATCH_BOOL(WUF_AutoSizeCheckBox_addbatch_pdf),
+    KAVU_BATCH_BOOL(WUF_AutoSizeCheckBox_addbatch_webreader),
+    KAVU_BATCH_BOOL(WUF_AutoSizeCheckBox_addbatch_preview),
+    KAVU_BATCH_BOOL(WUF_AutoSizeCheckBox_addbatch_description),
+    KAVU_BATCH_BOOL(WUF_AutoSizeCheckBox_addbatch_thumbnail),
+    KAVU_BATCH_BOOL(CheckBox_addBatch_AddAll),
+    KAVU_BATCH_BOOL(CheckBox_addBatch_PlaySound),
+    KAVU_BATCH_BOOL(RadioButton_addBatch_SND1),
+    KAVU_BATCH_BOOL(RadioButton_addBatch_SND2),
+    KAVU_BATCH_BOOL(RadioButton_addBatch_SND3),
+    KAVU_BATCH_BOOL(RadioButton_addBatch_SND4),
+    KAVU_BATCH_BOOL(RadioButton_addBatch_SND5),
+    KAVU_BATCH_BOOL(CheckBox_addBatch_CheckInvalid),
+    KAVU_BATCH_BOOL(CheckBox_addBatch_ClearOnInvalid),
+    KAVU_BATCH_BOOL(CheckBox_addBatch_ClearAlways),
+    KAVU_BATCH_BOOL(CheckBox_addBatch_CheckDoubles),
+    KAVU_BATCH_BOOL(CheckBox_addBatch_Focus),
+    KAVU_BATCH_BOOL(CheckBox_addBatch_RepeatRESTRequest),
+    KAVU_BATCH_BOOL(CheckBox_addBatch_ShowDetails),
+};
+#undef KAVU_BATCH_BOOL
+
+const char *const kSoundResources[] = {"qrc:/sounds/collect_wav", "qrc:/sounds/message_wav",
+                                       "qrc:/sounds/ping_wav", "qrc:/sounds/popup_wav"};
+
+QString text(const char *key)
+{
+    return GetLangString(QString::fromLatin1(key));
+}
+
+// A user's sound file is played only when it really is RIFF WAVE data.
+bool isWaveFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(16);
+    return head.size() == 16 && head.startsWith("RIFF") && head.mid(8, 8) == "WAVEfmt ";
+}
+
+const char *kPageStyle = R"(
+QLabel[kavuRole="caption"] { background: #e8eef6; color: #1f3550; border: 1px solid #c9d5e4;
+    border-radius: 3px; padding: 3px 8px; font-weight: bold; }
+QLabel[kavuRole="pagecaption"] { background: #2f5d8a; color: white; padding: 6px 10px;
+    font-weight: bold; font-size: 11pt; }
+QLabel[kavuRole="status"] { color: #3a4a5c; }
+QFrame[kavuRole="group"] { background: #fafbfd; border: 1px solid #d5dde8; border-radius: 4px; }
+QPushButton { padding: 4px 12px; border: 1px solid #a9b8cc; border-radius: 3px; background: #f3f6fa; }
+QPushButton:hover { background: #e3ecf7; border-color: #6f8fb8; }
+QPushButton:disabled { color: #9aa5b1; background: #f1f1f1; border-color: #d2d2d2; }
+QPushButton[kavuRole="primary"] { background: #3f7cc0; color: white; border-color: #2f649f; font-weight: bold; }
+QPushButton[kavuRole="primary"]:hover { background: #3570b0; }
+QPushButton[kavuRole="stop"] { background: #fbeaea; border-color: #d9a3a3; }
+QToolButton { border: 1px solid transparent; border-radius: 3px; padding: 2px; }
+QToolButton:hover { background: #e3ecf7; border-color: #c9d5e4; }
+)";
+
+} // namespace
+
+BatchPage::BatchPage(TKavuPageHost *form) : TKavuPage(QStringLiteral("TabSheet_addbatch"), form)
+{
+    buildUi();
+    applySettingsToControls();
+
+    // The main window owns the input timer under its specified name; a page on its own makes one.
+    m_inputTimer = form ? form->findChild<QTimer *>(QStringLiteral("Timer_addBatch")) : nullptr;
+    if (!m_inputTimer) {
+        m_inputTimer = new QTimer(this);
+        m_inputTimer->setObjectName(QStringLiteral("Timer_addBatch"));
+    }
+    m_inputTimer->setSingleShot(true);
+    connect(m_inputTimer, &QTimer::timeout, this, &BatchPage::acceptInput);
+
+    m_progressPoll = new QTimer(this);
+    m_progressPoll->setInterval(100);
+    connect(m_progressPoll, &QTimer::timeout, this, [this] {
+        m_progress->SetPosition(m_fetched.load());
+        m_status->setText(text("sKavu_Batch_Fetching").arg(m_fetched.load()).arg(m_snapshot.size()));
+    });
+
+    static const bool soundsReady = (initSoundResources(), true);
+    Q_UNUSED(soundsReady);
+    m_sound = new QSoundEffect(this);
+
+    if (form) {
+        connect(form, &TKavuPageHost::databaseOpened, this, &BatchPage::restoreKeptList);
+        connect(form, &TKavuPageHost::closeRequested, this, &BatchPage::stopAndWait);
+    }
+}
+
+BatchPage::~BatchPage()
+{
+    stopAndWait();
+}
+
+void BatchPage::buildUi()
+{
+    setStyleSheet(QString::fromLatin1(kPageStyle));
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    auto *heading = new QLabel(this);
+    heading->setObjectName(QStringLiteral("Panel_Caption_addBatch"));
+    heading->setProperty("kavuRole", QStringLiteral("pagecaption"));
+    page->addWidget(heading);
+
+    auto *body = new QWidget(this);
+    body->setObjectName(QStringLiteral("Panel_dummy_addBatch_body"));
+    auto *row = new QHBoxLayout(body);
+    row->setContentsMargins(8, 8, 8, 8);
+    row->setSpacing(8);
+    page->addWidget(body, 1);
+
+    row->addWidget(buildListColumn());
+
+    auto *middle = new QFrame(body);
+    middle->setObjectName(QStringLiteral("Panel_dummy_addBatch_02"));
+    middle->setProperty("kavuRole", QStringLiteral("group"));
+    auto *middleLayout = new QVBoxLayout(middle);
+    middleLayout->setContentsMargins(6, 6, 6, 6);
+    m_viewer = new QTextBrowser(middle);
+    m_viewer->setObjectName(QStringLiteral("HtmlViewer_addBatch"));
+    m_viewer->setOpenExternalLinks(true);
+    m_viewer->setFrameShape(QFrame::NoFrame);
+    middleLayout->addWidget(m_viewer);
+    row->addWidget(middle, 1);
+
+    m_detailColumn = buildDetailColumn();
+    row->addWidget(m_detailColumn);
+}
+
+QWidget *BatchPage::buildListColumn()
+{
+    auto *column = new QFrame(this);
+    column->setObjectName(QStringLiteral("Panel_dummy_addBatch_01"));
+    column->setProperty("kavuRole", QStringLiteral("group"));
+    column->setMinimumWidth(200);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(6);
+
+    m_input = new TWUF_WatermarkEdit(column);
+    m_input->setObjectName(QStringLiteral("WUF_WatermarkEdit_BatchISBN"));
+    m_input->setClearButtonEnabled(true);
+    layout->addWidget(m_input);
+    connect(m_input, &QLineEdit::textChanged, this, &BatchPage::inputChanged);
+
+    auto *commands = new QHBoxLayout;
+    commands->setSpacing(2);
+    m_counter = new QLabel(column);
+    m_counter->setObjectName(QStringLiteral("Panel_BatchISBN_list"));
+    m_counter->setProperty("kavuRole", QStringLiteral("caption"));
+    commands->addWidget(m_counter, 1);
+    auto tool = [column, commands](const char *name, QStyle::StandardPixmap icon) {
+        auto *button = new QToolButton(column);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setIcon(column->style()->standardIcon(icon));
+        button->setCursor(Qt::PointingHandCursor);
+        button->setAutoRaise(true);
+        commands->addWidget(button);
+        return button;
+    };
+    m_load = tool("Image_addbatch_listload", QStyle::SP_DialogOpenButton);
+    m_save = tool("Image_addbatch_listsave", QStyle::SP_DialogSaveButton);
+    m_clear = tool("Image_addbatch_listclear", QStyle::SP_TrashIcon);
+    layout->addLayout(commands);
+    connect(m_load, &QToolButton::clicked, this, &BatchPage::loadClick);
+    connect(m_save, &QToolButton::clicked, this, &BatchPage::saveClick);
+    connect(m_clear, &QToolButton::clicked, this, [this] {
+        clearList();
+        focusInput();
+    });
+
+    m_list = new QListWidget(column);
+    m_list->setObjectName(QStringLiteral("ListBox_BatchISBN"));
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->installEventFilter(this);
+    layout->addWidget(m_list, 1);
+    connect(m_list, &QListWidget::itemClicked, this, [this] { listClick(); });
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &BatchPage::listDoubleClick);
+
+    m_import = new QPushButton(column);
+    m_import->setObjectName(QStringLiteral("Panel_BatchISBN_AddBooksToDB"));
+    m_import->setProperty("kavuRole", QStringLiteral("primary"));
+    m_import->setCursor(Qt::PointingHandCursor);
+    m_stop = new QPushButton(column);
+    m_stop->setObjectName(QStringLiteral("Panel_BatchISBN_AddBooksToDB_Stopp"));
+    m_stop->setProperty("kavuRole", QStringLiteral("stop"));
+    m_stop->setCursor(Qt::PointingHandCursor);
+    m_stop->hide();
+    layout->addWidget(m_import);
+    layout->addWidget(m_stop);
+    connect(m_import, &QPushButton::clicked, this, &BatchPage::Panel_BatchISBN_AddBooksToDBClick);
+    connect(m_stop, &QPushButton::clicked, this, &BatchPage::Panel_BatchISBN_AddBooksToDB_StoppClick);
+
+    m_progress = new TWUF_ProgressBar(column);
+    m_progress->setObjectName(QStringLiteral("WUF_ProgressBar_BatchISBN_AddBooksToDB"));
+    m_progress->setFixedHeight(16);
+    m_progress->setMin(0);
+    m_progress->setMax(1);
+    m_progress->SetPosition(0);
+    layout->addWidget(m_progress);
+    m_status = new QLabel(column);
+    m_status->setObjectName(QStringLiteral("Label_addbatch_status"));
+    m_status->setProperty("kavuRole", QStringLiteral("status"));
+    m_status->setWordWrap(true);
+    layout->addWidget(m_status);
+
+    m_queryUrl = new QLineEdit(column);
+    m_queryUrl->setObjectName(QStringLiteral("Edit_AddBatch_QueryURL"));
+    m_queryUrl->setReadOnly(true);
+    layout->addWidget(m_queryUrl);
+    return column;
+}
+
+QWidget *BatchPage::buildDetailColumn()
+{
+    auto *column = new QFrame(this);
+    column->setObjectName(QStringLiteral("Panel_dummy_addBatch_03"));
+    column->setMinimumWidth(280);
+    auto *outer = new QVBoxLayout(column);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(6);
+
+    m_showDetails = new TWUF_AutoSizeCheckBox(column);
+    m_showDetails->setObjectName(QStringLiteral("CheckBox_addBatch_ShowDetails"));
+    // The switch stays where it is; what it shows or hides is the scroll area below it.
+    auto *scroll = new QScrollArea(column);
+    scroll->setObjectName(QStringLiteral("ScrollBox_addbatch_details"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *inner = new QWidget(scroll);
+    auto *innerLayout = new QVBoxLayout(inner);
+    innerLayout->setContentsMargins(0, 0, 0, 0);
+    innerLayout->setSpacing(6);
+    scroll->setWidget(inner);
+
+    auto *details = new QFrame(inner);
+    details->setObjectName(QStringLiteral("Panel_dummy_addBatch_details"));
+    details->setProperty("kavuRole", QStringLiteral("group"));
+    auto *grid = new QGridLayout(details);
+    grid->setContentsMargins(8, 6, 8, 6);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(3);
+    auto *result = new QLabel(details);
+    result->setObjectName(QStringLiteral("Panel_BatchISBN_Result"));
+    result->setProperty("kavuRole", QStringLiteral("caption"));
+    grid->addWidget(result, 0, 0, 1, 2);
+    int r = 1;
+    for (int i = 0; i < 12; ++i) {
+        auto *edit = new TWUF_WatermarkEdit(details);
+        edit->setObjectName(QStringLiteral("WUF_WatermarkEdit_addbatch_%1").arg(QString::fromLatin1(kDetailSuffixes[i])));
+        edit->setReadOnly(true);
+        m_detailEdits.append(edit);
+        grid->addWidget(edit, r, 1);
+        if (i > 0) {
+            auto *take = new TWUF_AutoSizeCheckBox(details);
+            take->setObjectName(
+                QStringLiteral("WUF_AutoSizeCheckBox_addbatch_%1").arg(QString::fromLatin1(kTakeOverSuffixes[i])));
+            take->setCaption(QString());
+            grid->addWidget(take, r, 0);
+        }
+        ++r;
+    }
+    m_memo = new QPlainTextEdit(details);
+    m_memo->setObjectName(QStringLiteral("Memo_addbatch_description"));
+    m_memo->setReadOnly(true);
+    m_memo->setTabChangesFocus(true);
+    m_memo->setFixedHeight(70);
+    auto *takeDescription = new TWUF_AutoSizeCheckBox(details);
+    takeDescription->setObjectName(QStringLiteral("WUF_AutoSizeCheckBox_addbatch_description"));
+    takeDescription->setCaption(QString());
+    grid->addWidget(takeDescription, r, 0, Qt::AlignTop);
+    grid->addWidget(m_memo, r++, 1);
+    m_image = new QLabel(details);
+    m_image->setObjectName(QStringLiteral("Image_addBatch"));
+    m_image->setAlignment(Qt::AlignCenter);
+    m_image->setMinimumHeight(90);
+    grid->addWidget(m_image, r++, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    innerLayout->addWidget(details);
+    innerLayout->addWidget(buildOptionsPanel(inner));
+    innerLayout->addStretch(1);
+
+    outer->addWidget(m_showDetails);
+    outer->addWidget(scroll, 1);
+    connect(m_showDetails, &QCheckBox::toggled, scroll, &QWidget::setVisible);
+    return column;
+}
+
+QWidget *BatchPage::buildOptionsPanel(QWidget *parent)
+{
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(QStringLiteral("Panel_dummy_addBatch_options"));
+    panel->setProperty("kavuRole", QStringLiteral("group"));
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(3);
+    auto *heading = new QLabel(panel);
+    heading->setObjectName(QStringLiteral("Panel_BatchISBN_options"));
+    heading->setProperty("kavuRole", QStringLiteral("caption"));
+    layout->addWidget(heading);
+
+    auto check = [panel, layout](const char *name) {
+        auto *box = new TWUF_AutoSizeCheckBox(panel);
+        box->setObjectName(QString::fromLatin1(name));
+        layout->addWidget(box);
+        return box;
+    };
+    check("CheckBox_addBatch_CheckInvalid");
+    check("CheckBox_addBatch_AddAll");
+    check("CheckBox_addBatch_ClearOnInvalid");
+    check("CheckBox_addBatch_ClearAlways");
+    check("CheckBox_addBatch_CheckDoubles");
+    check("CheckBox_addBatch_Focus");
+    auto spinRow = [panel, layout](const char *labelName, const char *spinName, int minimum, int maximum) {
+        auto *row = new QHBoxLayout;
+        auto *label = new QLabel(panel);
+        label->setObjectName(QString::fromLatin1(labelName));
+        label->setWordWrap(true);
+        auto *spin = new QSpinBox(panel);
+        spin->setObjectName(QString::fromLatin1(spinName));
+        spin->setRange(minimum, maximum);
+        label->setBuddy(spin);
+        row->addWidget(label, 1);
+        row->addWidget(spin);
+        layout->addLayout(row);
+        return spin;
+    };
+    m_delay = spinRow("Label_addBatch_ClearOnInvalid", "SpinEdit_addBatch_ClearOnInvalid", 500, 20000);
+    m_delay->setSingleStep(100);
+    check("CheckBox_addBatch_RepeatRESTRequest");
+    m_repeat = spinRow("Label_addBatch_RepeatRESTRequest", "SpinEdit_addBatch_RepeatRESTRequest", 1, 20);
+    check("CheckBox_addBatch_PlaySound");
+    auto *sounds = new QGridLayout;
+    sounds->setContentsMargins(16, 0, 0, 0);
+    for (int i = 1; i <= 4; ++i) {
+        auto *radio = new TWUF_AutoSizeRadioButton(panel);
+        radio->setObjectName(QStringLiteral("RadioButton_addBatch_SND%1").arg(i));
+        sounds->addWidget(radio, (i - 1) / 2, (i - 1) % 2);
+    }
+    auto *own = new TWUF_AutoSizeRadioButton(panel);
+    own->setObjectName(QStringLiteral("RadioButton_addBatch_SND5"));
+    sounds->addWidget(own, 2, 0, 1, 2);
+    m_soundFile = new TWUF_WatermarkEdit(panel);
+    m_soundFile->setObjectName(QStringLiteral("WUF_WatermarkEdit_addBatch_SND5"));
+    m_soundFile->setReadOnly(true);
+    m_soundFile->setCursor(Qt::PointingHandCursor);
+    m_soundFile->installEventFilter(this);
+    sounds->addWidget(m_soundFile, 3, 0, 1, 2);
+    layout->addLayout(sounds);
+
+    // Every option takes effect at once and lands in the settings record.
+    for (const BoolSetting &s : kBoolSettings) {
+        if (auto *button = findChild<QAbstractButton *>(QString::fromLatin1(s.name)))
+            connect(button, &QAbstractButton::clicked, this, &BatchPage::optionChanged);
+    }
+    for (int i = 1; i <= 5; ++i) {
+        if (auto *radio = findChild<QAbstractButton *>(QStringLiteral("RadioButton_addBatch_SND%1").arg(i)))
+            connect(radio, &QAbstractButton::clicked, this, &BatchPage::playSound);
+    }
+    connect(m_delay, &QSpinBox::valueChanged, this, &BatchPage::optionChanged);
+    connect(m_repeat, &QSpinBox::valueChanged, this, &BatchPage::optionChanged);
+    return panel;
+}
+
+void BatchPage::applySettingsToControls()
+{
+    const TSetupData_AddBatch &b = SetupData.AddBatch;
+    for (const BoolSetting &s : kBoolSettings) {
+        if (auto *button = findChild<QAbstractButton *>(QString::fromLatin1(s.name))) {
+            const QSignalBlocker blocker(button);
+            button->setChecked(b.*(s.member));
+        }
+    }
+    const QSignalBlocker delayBlocker(m_delay);
+    const QSignalBlocker repeatBlocker(m_repeat);
+    m_delay->setValue(b.SpinEdit_addBatch_ClearOnInvalid);
+    m_repeat->setValue(b.SpinEdit_addBatch_RepeatRESTRequest);
+    m_soundFile->setText(b.WUF_WatermarkEdit_addBatch_SND5);
+    if (auto *scroll = findChild<QWidget *>(QStringLiteral("ScrollBox_addbatch_details")))
+        scroll->setVisible(b.CheckBox_addBatch_ShowDetails);
+}
+
+void BatchPage::optionChanged()
+{
+    // The settings are being put into the controls; they are the source, not the target.
+    if (StartupRunning)
+        return;
+    TSetupData_AddBatch &b = SetupData.AddBatch;
+    for (const BoolSetting &s : kBoolSettings) {
+        if (auto *button = findChild<QAbstractButton *>(QString::fromLatin1(s.name)))
+            b.*(s.member) = button->isChecked();
+    }
+    b.SpinEdit_addBatch_ClearOnInvalid = m_delay->value();
+    b.SpinEdit_addBatch_RepeatRESTRequest = m_repeat->value();
+    b.WUF_WatermarkEdit_addBatch_SND5 = m_soundFile->text();
+    focusInput();
+}
+
+void BatchPage::formCreate()
+{
+    refreshCounter();
+}
+
+void BatchPage::showEvent(QShowEvent *event)
+{
+    TKavuPage::showEvent(event);
+    applyProportionalLayout();
+}
+
+void BatchPage::resizeEvent(QResizeEvent *event)
+{
+    TKavuPage::resizeEvent(event);
+    applyProportionalLayout();
+}
+
+void BatchPage::applyProportionalLayout()
+{
+    // The details scroll only up and down: their column is at least as wide as the widest row
+    // (captions change with the language, so this is measured each time).
+    auto *scroll = findChild<QScrollArea *>(QStringLiteral("ScrollBox_addbatch_details"));
+    if (scroll && scroll->widget())
+        scroll->setMinimumWidth(scroll->widget()->minimumSizeHint().width() +
+                                scroll->verticalScrollBar()->sizeHint().width() + 2 * scroll->frameWidth());
+}
+
+void BatchPage::pageShow()
+{
+    refreshCounter();
+    focusInput();
+}
+
+QStringList BatchPage::entries() const
+{
+    QStringList list;
+    list.reserve(m_list->count());
+    for (int i = 0; i < m_list->count(); ++i)
+        list << m_list->item(i)->text();
+    return list;
+}
+
+bool BatchPage::importRunning() const
+{
+    return BatchRunning.load();
+}
+
+void BatchPage::focusInput()
+{
+    if (form() && form()->pageControl() && form()->pageControl()->currentWidget() != this)
+        return;
+    m_input->setFocus();
+}
+
+void BatchPage::refreshCounter()
+{
+    m_counter->setText(BatchCounterText(m_list->count()));
+}
+
+void BatchPage::listChanged()
+{
+    refreshCounter();
+    // What is left to import survives a crash or a power cut.
+    const QString keep = BatchListKeepPath();
+    if (keep.isEmpty())
+        return;
+    QString error;
+    if (m_list->count() == 0)
+        QFile::remove(keep);
+    else
+        WriteBatchListFile(keep, entries(), &error);
+}
+
+void BatchPage::restoreKeptList()
+{
+    const QString keep = BatchListKeepPath();
+    if (m_list->count() > 0 || keep.isEmpty() || !QFileInfo::exists(keep))
+        return;
+    QStringList lines;
+    QString error;
+    if (ReadBatchListFile(keep, &lines, &error))
+        m_list->addItems(lines);
+    refreshCounter();
+}
+
+// Input field.
+
+void BatchPage::inputChanged()
+{
+    if (BatchRunning.load() || StartupRunning || m_input->text().trimmed().isEmpty())
+        return;
+    // The stored delay holds from the start, not only once the option is touched.
+    m_inputTimer->start(m_delay->value());
+}
+
+void BatchPage::acceptInput()
+{
+    m_inputTimer->stop();
+    const TSetupData_AddBatch &b = SetupData.AddBatch;
+    TBatchInputRules rules;
+    rules.AddAll = b.CheckBox_addBatch_AddAll;
+    rules.CheckDoubles = b.CheckBox_addBatch_CheckDoubles;
+    const TBatchInputResult result = AcceptBatchInput(m_input->text(), entries(), rules);
+    const QSignalBlocker blocker(m_input); // emptying the field starts no new round
+    if (result.Verdict == TBatchInputVerdict::Invalid || result.Verdict == TBatchInputVerdict::Double) {
+        if (b.CheckBox_addBatch_ClearOnInvalid)
+            m_input->clear();
+        m_status->setText(result.Verdict == TBatchInputVerdict::Invalid
+                              ? text("sKavu_Batch_InputInvalid")
+                              : text("sKavu_Batch_InputDouble").arg(result.Text));
+        if (result.Verdict == TBatchInputVerdict::Double)
+            focusInput();
+        return;
+    }
+    if (result.Verdict == TBatchInputVerdict::Accepted) {
+        m_list->addItem(result.Text);
+        m_list->scrollToBottom();
+        m_status->clear();
+        playSound();
+        listChanged();
+    }
+    if (b.CheckBox_addBatch_ClearAlways)
+        m_input->clear();
+    focusInput();
+    refreshCounter();
+}
+
+// Sounds.
+
+void BatchPage::playSound()
+{
+    if (StartupRunning || !findChild<QAbstractButton *>(QStringLiteral("CheckBox_addBatch_PlaySound"))->isChecked())
+        return;
+    QUrl source;
+    for (int i = 1; i <= 4; ++i) {
+        auto *radio = findChild<QAbstractButton *>(QStringLiteral("RadioButton_addBatch_SND%1").arg(i));
+        if (radio && radio->isChecked())
+            source = QUrl(QString::fromLatin1(kSoundResources[i - 1]));
+    }
+    auto *own = findChild<QAbstractButton *>(QStringLiteral("RadioButton_addBatch_SND5"));
+    if (own && own->isChecked() && isWaveFile(m_soundFile->text()))
+        source = QUrl::fromLocalFile(m_soundFile->text());
+    if (source.isEmpty())
+        return;
+    m_lastSound = source.toString();
+    if (m_sound->source() != source)
+        m_sound->setSource(source);
+    m_sound->play();
+}
+
+void BatchPage::chooseSoundFile()
+{
+    const QString current = m_soundFile->text();
+    const QString folder = !current.isEmpty() && QFileInfo(current).absoluteDir().exists()
+                               ? QFileInfo(current).absolutePath()
+                               : SetupData.MainForm.aPath;
+    const QString path = QFileDialog::getOpenFileName(
+        this, text("sKavu_Batch_SoundTitle"), folder,
+        QStringLiteral("%1 (*.wav);;%2 (*)").arg(text("sKavu_Batch_SoundFilter"), text("sKavu_Filter_AllFiles")));
+    if (path.isEmpty())
+        return;
+    if (!isWaveFile(path)) {
+        message(text("sKavu_Batch_SoundNoWave").arg(path.toHtmlEscaped()), false);
+        return;
+    }
+    m_soundFile->setText(path);
+    optionChanged();
+    playSound();
+}
+
+// List.
+
+bool BatchPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_soundFile && event->type() == QEvent::MouseButtonRelease) {
+        chooseSoundFile();
+        return true;
+    }
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Delete) {
+            if (!BatchRunning.load() && m_list->currentItem()) {
+                delete m_list->takeItem(m_list->currentRow());
+                clearDetails();
+                listChanged();
+            }
+            return true;
+        }
+        // Arrow keys walk the list; anything typed goes to the input field.
+        if (!key->text().trimmed().isEmpty()) {
+            focusInput();
+            QApplication::sendEvent(m_input, event);
+            return true;
+        }
+    }
+    return TKavuPage::eventFilter(watched, event);
+}
+
+void BatchPage::clearDetails()
+{
+    for (TWUF_WatermarkEdit *edit : std::as_const(m_detailEdits))
+        edit->clear();
+    m_memo->clear();
+    m_image->clear();
+}
+
+void BatchPage::showCandidate(const TJSon_Items &item, bool formatIsbns)
+{
+    const QString values[] = {item.Title,
+                              item.Author,
+                              item.Publisher,
+                              item.PublishDate,
+                              item.ListPrice,
+                              formatIsbns ? FormatISBN(item.ISBN10) : item.ISBN10,
+                              formatIsbns ? FormatISBN(item.ISBN13) : item.ISBN13,
+                              item.DownloadLink_epub,
+                              item.DownloadLink_pdf,
+                              item.WebReaderLink,
+                              item.PreviewLink,
+                              item.ImageLinks_Thumbnail};
+    for (int i = 0; i < m_detailEdits.size(); ++i) {
+        m_detailEdits.at(i)->setText(values[i]);
+        m_detailEdits.at(i)->setCursorPosition(0);
+    }
+    m_memo->setPlainText(item.Description);
+}
+
+void BatchPage::showCover(const QByteArray &bytes)
+{
+    QImage image;
+    if (bytes.isEmpty() || !DecodeCover(bytes, &image)) {
+        m_image->clear();
+        return;
+    }
+    const QSize area(qMax(60, m_image->width() - 8), qMax(60, m_image->height() - 8));
+    m_image->setPixmap(QPixmap::fromImage(image.size().boundedTo(area) == image.size()
+                                              ? image
+                                              : image.scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+void BatchPage::listClick()
+{
+    if (BatchRunning.load())
+        return;
+    clearDetails();
+    refreshCounter();
+    focusInput();
+    QListWidgetItem *item = m_list->currentItem();
+    if (!item)
+        return;
+    const QString entry = item->text();
+    if (m_queryUrl)
+        m_queryUrl->setText(NormalizedServiceOrigin(InstallConfig().ServiceOrigin) +
+                            QStringLiteral("books/v1/volumes?q=isbn:") + QString::fromLatin1(EncodeQueryText(entry)));
+    const int request = ++m_clickRequest;
+    TBatchImportOptions options = MakeBatchImportOptions();
+    options.MaxTries = 1;
+    options.TakeOver = TBatchTakeOver();
+    auto *watcher = new QFutureWatcher<QPair<TBatchCandidate, QByteArray>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, request] {
+        watcher->deleteLater();
+        const auto [candidate, cover] = watcher->result();
+        // A later click or an import started meanwhile wins.
+        if (request != m_clickRequest || BatchRunning.load())
+            return;
+        if (!candidate.Found) {
+            m_status->setText(candidate.Result.Outcome == TBatchOutcome::Failed ? text("sKavu_Batch_NoAnswer")
+                                                                                : text("sKavu_Batch_NotFound"));
+            return;
+        }
+        showCandidate(candidate.Item, true);
+        showCover(cover);
+    });
+    watcher->setFuture(QtConcurrent::run([entry, options] {
+        const TBatchCandidate candidate = EvaluateBatchAnswer(FetchBatchAnswer(entry, options));
+        const QByteArray cover = candidate.Found ? FetchBatchCover(candidate.Item.ImageLinks_Thumbnail) : QByteArray();
+        return qMakePair(candidate, cover);
+    }));
+}
+
+void BatchPage::listDoubleClick(QListWidgetItem *item)
+{
+    if (BatchRunning.load() || !item)
+        return;
+    clearDetails();
+    focusInput();
+    if (item->text().trimmed().isEmpty())
+        return;
+    bool ok = false;
+    const QString answer = askText(this, QString(), QString(), item->text(), &ok);
+    if (ok && !answer.trimmed().isEmpty() && m_list->row(item) >= 0) {
+        item->setText(answer);
+        listChanged();
+    }
+}
+
+// List commands.
+
+bool BatchPage::loadListFile(const QString &path)
+{
+    QStringList lines;
+    QString error;
+    if (!ReadBatchListFile(path, &lines, &error)) {
+        message(text("sKavu_Batch_LoadFailed").arg(path.toHtmlEscaped(), error.toHtmlEscaped()), false);
+        return false;
+    }
+    m_list->addItems(lines);
+    listChanged();
+    m_status->setText(text("sKavu_Batch_Loaded").arg(lines.size()));
+    return true;
+}
+
+bool BatchPage::saveListFile(const QString &path)
+{
+    QString error;
+    if (!WriteBatchListFile(path, entries(), &error)) {
+        message(text("sKavu_Batch_SaveFailed").arg(path.toHtmlEscaped(), error.toHtmlEscaped()), false);
+        return false;
+    }
+    m_status->setText(text("sKavu_Batch_Saved").arg(QFileInfo(path).fileName()));
+    return true;
+}
+
+void BatchPage::loadClick()
+{
+    if (BatchRunning.load())
+        return;
+    if (m_list->count() > 0) {
+        const auto answer = askYesNoCancel(this, text("sKavu_Batch_Caption"), text("sKavu_Batch_ClearFirst"));
+        if (answer == QMessageBox::Cancel) {
+            focusInput();
+            return;
+        }
+        if (answer == QMessageBox::Yes)
+            clearList();
+    }
+    const QString filter = QStringLiteral("%1 (*.txt *.TXT);;%2 (*)")
+                               .arg(GetLangString(QStringLiteral("sFilterDialogTXT_01")),
+                                    GetLangString(QStringLiteral("sFilterDialogTXT_02")));
+    const QString path = QFileDialog::getOpenFileName(this, text("sKavu_Batch_LoadTitle"), QString(), filter);
+    if (!path.isEmpty())
+        loadListFile(path);
+    refreshCounter();
+    focusInput();
+}
+
+void BatchPage::saveClick()
+{
+    if (m_list->count() == 0) {
+        message(GetLangString(QStringLiteral("sKavu_Batch_NothingToSave")), false);
+        focusInput();
+        return;
+    }
+    const QString filter = QStringLiteral("%1 (*.txt *.TXT);;%2 (*)")
+                               .arg(GetLangString(QStringLiteral("sFilterDialogTXT_01")),
+                                    GetLangString(QStringLiteral("sFilterDialogTXT_02")));
+    const QString path = QFileDialog::getSaveFileName(this, text("sKavu_Batch_SaveTitle"),
+                                                      BatchListFileName(QDate::currentDate()), filter);
+    if (!path.isEmpty())
+        saveListFile(path);
+    refreshCounter();
+    focusInput();
+}
+
+void BatchPage::clearList()
+{
+    if (BatchRunning.load())
+        return;
+    m_list->clear();
+    clearDetails();
+    m_status->clear();
+    listChanged();
+}
+
+void BatchPage::message(const QString &messageText, bool lessQuestionsHides)
+{
+    if (lessQuestionsHides && SetupData.General.CheckBox_Setup_LessQuestions)
+        return;
+    ShowMessageBox_Thread({text("sKavu_Batch_Caption"), messageText, GetLangString(QStringLiteral("Message_OK"))});
+}
+
+// Import.
+
+void BatchPage::setRunningState(bool running)
+{
+    m_import->setVisible(!running);
+    m_stop->setVisible(running);
+    m_stop->setEnabled(running);
+    m_input->setReadOnly(running);
+    for (QWidget *w : {static_cast<QWidget *>(m_load), static_cast<QWidget *>(m_clear)})
+        w->setEnabled(!running);
+}
+
+void BatchPage::Panel_BatchISBN_AddBooksToDBClick()
+{
+    if (BatchRunning.load())
+        return;
+    BatchRunning.store(true);
+    if (m_list->count() == 0) {
+        if (!SetupData.General.CheckBox_Setup_LessQuestions)
+            ShowMessageBox_Thread({QStringLiteral("Add-Batch"), GetLangString(QStringLiteral("sKavu_Batch_Empty")),
+                                   GetLangString(QStringLiteral("Message_OK"))});
+        BatchRunning.store(false);
+        focusInput();
+        return;
+    }
+    BatchStop.store(false);
+    m_closing = false;
+    m_inputTimer->stop();
+    m_options = MakeBatchImportOptions();
+    EnsureBatchLookupIndexes();
+    m_snapshot = entries();
+    refreshCounter();
+    m_summary = TBatchSummary();
+    m_work.clear();
+    m_next = 0;
+    m_fetched.store(0);
+    setRunningState(true);
+    focusInput();
+    m_progress->setMin(0);
+    m_progress->setMax(int(m_snapshot.size()));
+    m_progress->setStep(1);
+    m_progress->SetPosition(0);
+    m_progress->setColor(kCream);
+    m_progress->setProgressColor(kSkyBlue);
+    m_status->setText(text("sKavu_Batch_Fetching").arg(0).arg(m_snapshot.size()));
+    m_progressPoll->start();
+
+    // Phase 1 on a worker: the requests, from the last entry to the first.
+    m_workerBusy = true;
+    auto *watcher = new QFutureWatcher<QList<TAddBookBatchResult>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        m_workerBusy = false;
+        m_work = watcher->result();
+        fetchFinished();
+    });
+    const QStringList snapshot = m_snapshot;
+    const TBatchImportOptions options = m_options;
+    std::atomic<int> *fetched = &m_fetched;
+    watcher->setFuture(QtConcurrent::run([snapshot, options, fetched] {
+        QList<TAddBookBatchResult> work;
+        for (qsizetype i = snapshot.size() - 1; i >= 0 && !BatchStop.load(); --i) {
+            work.append(FetchBatchAnswer(snapshot.at(i), options, &BatchStop));
+            fetched->fetch_add(1);
+        }
+        return work;
+    }));
+}
+
+void BatchPage::fetchFinished()
+{
+    m_progressPoll->stop();
+    if (BatchStop.load()) {
+        m_summary.Stopped = true;
+        m_status->setText(text("sKavu_Batch_Stopped"));
+        BatchStop.store(false);
+        BatchRunning.store(false);
+        setRunningState(false);
+        m_progress->SetPosition(0);
+        emit importFinished();
+        focusInput();
+        return;
+    }
+    if (m_queryUrl && !m_work.isEmpty())
+        m_queryUrl->setText(NormalizedServiceOrigin(m_options.ServiceOrigin) + QStringLiteral("books/v1/volumes?q=isbn:") +
+                            QString::fromLatin1(EncodeQueryText(m_work.last().ListBoxItem)));
+    if (DebugMode) {
+        for (const TAddBookBatchResult &r : std::as_const(m_work)) {
+            if (r.StatusCode != 200)
+                ShowMessageBox_Thread({QStringLiteral("Error: Online-Abfrage"),
+                                       QStringLiteral("ErrorCode: %1<br>Message: %2<br>ISBN: %3")
+                                           .arg(r.StatusCode)
+                                           .arg(r.ErrorText.toHtmlEscaped(), r.ListBoxItem.toHtmlEscaped()),
+                                       GetLangString(QStringLiteral("Message_OK"))});
+        }
+    }
+    // Phase 2: the colours change places, so the two phases are told apart at a glance.
+    m_progress->setMax(int(m_work.size()));
+    m_progress->SetPosition(0);
+    m_progress->setColor(kSkyBlue);
+    m_progress->setProgressColor(kCream);
+    m_stop->setEnabled(false);
+    processNext();
+}
+
+void BatchPage::processNext()
+{
+    if (m_closing || m_next >= m_work.size()) {
+        finishImport();
+        return;
+    }
+    const TAddBookBatchResult &answer = m_work.at(m_next);
+    m_status->setText(text("sKavu_Batch_Adding").arg(m_next + 1).arg(m_work.size()));
+    const TBatchCandidate candidate = EvaluateBatchAnswer(answer);
+    if (!candidate.Found) {
+        recordOutcome(candidate.Result);
+        return;
+    }
+    QString error;
+    if (IsBatchDuplicate(candidate.Item, &error) || !error.isEmpty()) {
+        TBatchEntryResult result;
+        result.Entry = answer.ListBoxItem;
+        result.Candidate = candidate.Item;
+        result.Outcome = error.isEmpty() ? TBatchOutcome::Duplicate : TBatchOutcome::Failed;
+        result.Reason = error;
+        recordOutcome(result);
+        return;
+    }
+    const TJSon_Items item = ApplyBatchTakeOver(candidate.Item, m_options.TakeOver);
+    clearDetails();
+    showCandidate(item, false);
+    if (item.ImageLinks_Thumbnail.isEmpty()) {
+        storeCurrent(item, QByteArray());
+        return;
+    }
+    // The cover comes on a worker; the window stays usable meanwhile.
+    m_workerBusy = true;
+    auto *watcher = new QFutureWatcher<QByteArray>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, item] {
+        watcher->deleteLater();
+        m_workerBusy = false;
+        const QByteArray cover = watcher->result();
+        showCover(cover);
+        storeCurrent(item, cover);
+    });
+    const QString address = item.ImageLinks_Thumbnail;
+    const int timeout = m_options.CoverTimeoutMs;
+    watcher->setFuture(QtConcurrent::run([address, timeout] { return FetchBatchCover(address, timeout); }));
+}
+
+void BatchPage::storeCurrent(const TJSon_Items &item, const QByteArray &cover)
+{
+    recordOutcome(StoreBatchCandidate(m_work.at(m_next).ListBoxItem, item, cover));
+}
+
+void BatchPage::recordOutcome(const TBatchEntryResult &result)
+{
+    if (TallyBatchOutcome(&m_summary, result.Outcome))
+        removeEntry(result.Entry);
+    ++m_next;
+    m_progress->SetPosition(int(m_next));
+    // Back to the event loop between books: input, painting and a closing window come through.
+    QTimer::singleShot(0, this, &BatchPage::processNext);
+}
+
+void BatchPage::removeEntry(const QString &entry)
+{
+    const QList<QListWidgetItem *> found = m_list->findItems(entry, Qt::MatchExactly);
+    for (QListWidgetItem *item : found) {
+        if (item->text() == entry) {
+            delete m_list->takeItem(m_list->row(item));
+            break;
+        }
+    }
+    listChanged();
+}
+
+void BatchPage::finishImport()
+{
+    m_summary.Remaining = entries();
+    m_summary.Stopped = m_closing && m_next < m_work.size();
+    BatchRunning.store(false);
+    BatchStop.store(false);
+    setRunningState(false);
+    const QString summary = text("sKavu_Batch_Summary")
+                                .arg(m_summary.Added)
+                                .arg(m_summary.Duplicates)
+                                .arg(m_summary.NotFound)
+                                .arg(m_summary.Failed);
+    m_status->setText(QString(summary).replace(QStringLiteral("<br>"), QStringLiteral(" ")));
+    refreshCounter();
+    emit importFinished();
+    if (!m_closing)
+        message(summary);
+    focusInput();
+}
+
+void BatchPage::Panel_BatchISBN_AddBooksToDB_StoppClick()
+{
+    if (BatchRunning.load())
+        BatchStop.store(true);
+    focusInput();
+}
+
+void BatchPage::stopAndWait()
+{
+    if (!BatchRunning.load())
+        return;
+    m_closing = true;
+    BatchStop.store(true);
+    // Requests and downloads have time-outs and honour the stop; the event loop delivers their end.
+    QEventLoop loop;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &loop, [&loop] {
+        if (!BatchRunning.load())
+            loop.quit();
+    });
+    poll.start(20);
+    loop.exec();
+}
+
+QList<TCaptionRow> BatchPage::captionRows() const
+{
+    auto c = [](const char *component, const char *t) { return captionRow(component, "Caption", t); };
+    auto w = [](const char *component, const char *t) { return captionRow(component, "Watermark", t); };
+    auto h = [](const char *component, const char *t) { return captionRow(component, "Hint", t); };
+    return {
+        c("Panel_Caption_addBatch", "Automatische Analyse mehrerer ISBN-Nummern"),
+        w("WUF_WatermarkEdit_BatchISBN", "ISBN-10 / ISBN-13"),
+        c("Panel_BatchISBN_list", "Keine Einträge"),
+        c("Panel_BatchISBN_AddBooksToDB", "Alle ISBN einlesen"),
+        c("Panel_BatchISBN_AddBooksToDB_Stopp", "Einlesen abbrechen"),
+        c("Panel_BatchISBN_Result", "Ergebnis der Online-Suche"),
+        w("WUF_WatermarkEdit_addbatch_title", "(Titel)"),
+        w("WUF_WatermarkEdit_addbatch_author", "(Autor)"),
+        w("WUF_WatermarkEdit_addbatch_publisher", "(Verlag)"),
+        w("WUF_WatermarkEdit_addbatch_publishdate", "(Veröffentlichungsdatum)"),
+        w("WUF_WatermarkEdit_addbatch_ListPrice", "(Preis)"),
+        w("WUF_WatermarkEdit_addbatch_isbn10", "(ISBN-10)"),
+        w("WUF_WatermarkEdit_addbatch_isbn13", "(ISBN-13)"),
+        w("WUF_WatermarkEdit_addbatch_epub", "(EPUB-Datei)"),
+        w("WUF_WatermarkEdit_addbatch_pdf", "(PDF-Datei)"),
+        w("WUF_WatermarkEdit_addbatch_webreader", "(Webreader-Link)"),
+        w("WUF_WatermarkEdit_addbatch_preview", "(Vorschau-Link)"),
+        w("WUF_WatermarkEdit_addbatch_thumbnail", "(Thumbnail-Link)"),
+        c("CheckBox_addBatch_ShowDetails", "Details und Einstellungen anzeigen"),
+        c("Panel_BatchISBN_options", "Einstellungen"),
+        c("CheckBox_addBatch_AddAll", "Alle ISBN zur Liste hinzufügen"),
+        c("CheckBox_addBatch_ClearOnInvalid", "Fehlerhafte ISBN löschen"),
+        c("CheckBox_addBatch_ClearAlways", "Eingabefeld nach Eingaben immer leeren"),
+        c("CheckBox_addBatch_CheckDoubles", "Doppelte Einträge verhindern"),
+        c("Label_addBatch_ClearOnInvalid", "Dauer in Millisekunden, bis Eingabe übernommen wird"),
+        c("CheckBox_addBatch_PlaySound", "Nach Hinzufügen neuer ISBN Sound abspielen"),
+        c("RadioButton_addBatch_SND1", "Sound 1"),
+        c("RadioButton_addBatch_SND2", "Sound 2"),
+        c("RadioButton_addBatch_SND3", "Sound 3"),
+        c("RadioButton_addBatch_SND4", "Sound 4"),
+        c("RadioButton_addBatch_SND5", "Eigener Sound (*.wav)"),
+        w("WUF_WatermarkEdit_addBatch_SND5", "Datei wählen .."),
+        c("CheckBox_addBatch_RepeatRESTRequest", "Einlesen bei Fehler wiederholen"),
+        c("Label_addBatch_RepeatRESTRequest", "Maximale Anzahl der Wiederholungen:"),
+        c("CheckBox_addBatch_CheckInvalid", "Fehlerhafte ISBN erkennen"),
+        c("CheckBox_addBatch_Focus", "Fokus immer im Eingabefeld halten"),
+
+        h("WUF_WatermarkEdit_BatchISBN", "ISBN eintippen oder mit dem Scanner einlesen."),
+        h("ListBox_BatchISBN",
+          "Klick: Buch online ansehen. Doppelklick: Eintrag ändern. Entf: Eintrag löschen."),
+        h("Image_addbatch_listload", "Eine Liste aus einer Textdatei laden."),
+        h("Image_addbatch_listsave", "Die Liste in einer Textdatei speichern."),
+        h("Image_addbatch_listclear", "Die Liste leeren."),
+        h("Panel_BatchISBN_AddBooksToDB", "Alle ISBN der Liste online suchen und die Bücher hinzufügen."),
+        h("Panel_BatchISBN_AddBooksToDB_Stopp", "Das Abfragen abbrechen; es wird nichts hinzugefügt."),
+        h("CheckBox_addBatch_ShowDetails", "Zeigt oder verbirgt die Details und die Einstellungen."),
+        h("WUF_WatermarkEdit_addBatch_SND5", "Klicken, um eine WAVE-Datei zu wählen."),
+    };
+}
+
+TKavuPage *createBatchPage(TKavuPageHost *form)
+{
+    return new BatchPage(form);
+}
