@@ -25,16 +25,27 @@ THttpAnswer HttpGet(const QUrl &url, const THttpGetOptions &options, QNetworkAcc
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
 
     QNetworkReply *reply = manager->get(request);
+    // A small read buffer makes the transport wait for us, so an endless body never piles up in
+    // memory behind the cap; the body is collected here and cut off at the cap.
+    reply->setReadBufferSize(256 * 1024);
     QEventLoop loop;
     bool tooLarge = false;
     bool deadlineHit = false;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
-        if (received > options.MaxBytes || total > options.MaxBytes) {
+    QByteArray body;
+    auto collect = [&] {
+        if (tooLarge)
+            return;
+        body += reply->read(options.MaxBytes + 1 - body.size());
+        if (body.size() > options.MaxBytes || reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() >
+                                                   options.MaxBytes) {
             tooLarge = true;
+            body.clear();
             reply->abort();
         }
-    });
+    };
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, collect);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, collect);
     // The transfer timeout restarts on every byte; a service that trickles must still end.
     QTimer deadline;
     deadline.setSingleShot(true);
@@ -67,10 +78,20 @@ THttpAnswer HttpGet(const QUrl &url, const THttpGetOptions &options, QNetworkAcc
         (error != QNetworkReply::NoError &&
          (error < QNetworkReply::ContentAccessDenied || error == QNetworkReply::ProtocolFailure));
     answer.Answered = answer.StatusCode > 0 && !transferBroken;
-    if (answer.Answered)
-        answer.Body = reply->readAll();
-    else if (answer.ErrorText.isEmpty())
+    if (answer.Answered) {
+        collect();
+        answer.Body = tooLarge ? QByteArray() : std::move(body);
+        answer.Answered = !tooLarge;
+    }
+    answer.TooLarge = tooLarge;
+    if (tooLarge)
+        answer.ErrorText = QStringLiteral("Die Antwort des Servers ist zu groß.");
+    if (!answer.Answered && answer.ErrorText.isEmpty())
         answer.ErrorText = reply->errorString();
+    bool secondsOk = false;
+    const int retryAfter = reply->rawHeader("Retry-After").trimmed().toInt(&secondsOk);
+    if (secondsOk && retryAfter >= 0)
+        answer.RetryAfterSeconds = retryAfter;
     delete reply;
     return answer;
 }

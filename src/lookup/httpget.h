@@ -16,6 +16,8 @@ struct THttpAnswer
     QByteArray Body;
     QString ErrorText; // the transport's message; empty when nothing went wrong
     bool TimedOut = false;
+    bool TooLarge = false;
+    int RetryAfterSeconds = -1; // the Retry-After header in seconds, -1 when absent or a date
 };
 
 struct THttpGetOptions

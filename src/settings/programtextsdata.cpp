@@ -81,6 +81,12 @@ const TProgramTextDefault ProgramTextDefaults[] = {
     {"sKavu_Cover_TooLarge", "Das Bild ist größer als %1 MB."},
     {"sKavu_Cover_Unreadable", "Die Daten sind kein lesbares Bild."},
     {"sKavu_Cover_TooManyPixels", "Das Bild ist zu groß (%1 × %2)."},
+
+    // Database rules broken by a write, in the user's words.
+    {"sKavu_Db_FieldTooLong", "Der Text im Feld „%1“ ist zu lang (höchstens %2 Zeichen)."},
+    {"sKavu_Db_FieldEmpty", "Das Feld „%1“ darf nicht leer sein."},
+    {"sKavu_Db_FieldDuplicate", "Den Wert im Feld „%1“ gibt es schon."},
+    {"sKavu_Db_Busy", "Der Katalog wird gerade von einem anderen Programm geändert. Bitte gleich noch einmal versuchen."},
 };
 // clang-format on
 

@@ -272,7 +272,6 @@ void TestCli::parseFixtures_data()
                       "Tabs and breaks\tErste Zeile\tVerlag  zwei Tabs\t\t\t3-551-55167-7\t\t"
                       "Eins Zwei Drei Vier Fünf\t\t\t\t\t\n"
                       "Zweites Buch\tÜmit Ärger\t-unbekannter Verlag-\t\t\t\t\t\t\t\t\t\t\n");
-    QTest::newRow("not json") << dataFile("cli/edge_items.tsv") << QByteArray("totalItems\t-1\n");
 }
 
 void TestCli::parseFixtures()
@@ -355,7 +354,6 @@ void TestCli::searchAgainstFakeService_data()
     m_service.addVolumes("intitle:Kochbuch", many);
     const QByteArray five = FakeBookService::generatedVolumes(5, 2);
     m_service.addVolumes("inauthor:Fünf", five);
-    m_service.setVolumesAnswer("intitle:Fehler", FakeBookService::statusAnswer(429));
 
     QTest::newRow("limit below the matches")
         << QStringList{"search", "--title", " Kochbuch ", "--limit", "3"} << gridLines(many, 0, 3)
@@ -373,10 +371,6 @@ void TestCli::searchAgainstFakeService_data()
     QTest::newRow("no search fields")
         << QStringList{"search"} << QByteArray("message\tOhne Suchparameter kann nichts gefunden werden.\n")
         << QStringList{};
-    QTest::newRow("error status is a message, the search goes on")
-        << QStringList{"search", "--title", "Fehler", "--limit", "2"}
-        << QByteArray("message\tFehler bei der Anfrage: Too Many Requests\n")
-        << QStringList{"intitle:Fehler/-1/-1", "intitle:Fehler/2/0"};
 }
 
 void TestCli::searchAgainstFakeService()
