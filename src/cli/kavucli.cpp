@@ -176,6 +176,8 @@ int runParse(Context &c)
     options.MaxBytes = MaxAnswerBytes;
     options.AllowStreams = true;
     const TBoundedReadResult read = ReadBoundedFile(path, options);
+    if (read.TooLarge)
+        return c.fail(QStringLiteral("%1 is larger than %2 MB").arg(path).arg(MaxAnswerBytes / (1024 * 1024)));
     if (!read.Ok)
         return c.fail(QStringLiteral("cannot read %1: %2").arg(path, read.Error));
     QByteArray bytes = read.Bytes;
