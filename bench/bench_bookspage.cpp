@@ -3,12 +3,12 @@
 // KAVU_BOOKSPAGE_CHILD) and reports what that process measured.
 #ifdef KAVU_BOOKSPAGE_CHILD
 
-#include "app/appstate.h"
+#include "base/appstate.h"
 #include "app/mainwindow.h"
-#include "catalogue/bookspage.h"
+#include "pages/catalogue/bookspage.h"
 #include "db/database.h"
 #include "db/kavutable.h"
-#include "help/resources.h"
+#include "ui/resources.h"
 #include "settings/setupio.h"
 #include "ui/dialogseam.h"
 #include "ui/twuf_watermarkedit.h"

@@ -1,6 +1,6 @@
 #include "benchregistry.h"
 
-#include "catalogue/bookfilter.h"
+#include "features/catalogue/bookfilter.h"
 #include "db/covers.h"
 #include "db/database.h"
 #include "db/kavutable.h"

@@ -1,6 +1,6 @@
 #include "settings/langfile.h"
 
-#include "io/boundedread.h"
+#include "base/boundedread.h"
 #include "settings/langtable.h"
 
 #include <QFileInfo>

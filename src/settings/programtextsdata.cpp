@@ -24,6 +24,8 @@ const TProgramTextDefault ProgramTextDefaults[] = {
     {"sKavu_AddBook_LinkCaption", "Internet .."},
     {"sKavu_AddBook_LinkFailed", "Da hat etwas im<br><b>Internet</b><br>nicht geklappt."},
     {"sKavu_AddBook_SearchNoAnswer", "Der Suchdienst hat nicht geantwortet.<br>%1"},
+    {"sKavu_AddBook_CoverLoading", "Bild wird geladen … %1 KB"},
+    {"sKavu_AddBook_CoverFailed", "Das Bild konnte nicht geladen werden:<br>%1"},
     {"sKavu_AddAuthor_Caption", "Autor hinzufügen"},
     {"sKavu_AddAuthor_Title", "- Neuer Autor -"},
     {"sKavu_AddAuthor_Prompt", "Bitte einen neue Autor eingeben:"},

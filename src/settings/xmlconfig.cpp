@@ -1,6 +1,6 @@
 #include "settings/xmlconfig.h"
 
-#include "io/boundedread.h"
+#include "base/boundedread.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

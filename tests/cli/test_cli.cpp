@@ -3,6 +3,7 @@
 #include "db/dbtesthelpers.h"
 #include "db/kavutable.h"
 #include "lookup/volumes.h"
+#include "support/clirun.h"
 #include "support/fakebookservice.h"
 
 #include <QFile>
@@ -13,29 +14,9 @@
 
 namespace {
 
-struct CliRun
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// Runs the built kavu-cli in a German locale, so typed dates follow the German short format.
 CliRun runCli(const QStringList &arguments)
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
-    env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(KAVU_CLI_PATH), arguments);
-    CliRun run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return runKavuCli(QStringLiteral(KAVU_CLI_PATH), arguments);
 }
 
 QString dataFile(const QString &name)

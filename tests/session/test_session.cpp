@@ -2,16 +2,16 @@
 #include "lending/lendingtesthelpers.h"
 
 #include "app/application.h"
-#include "app/appstate.h"
-#include "app/installconfig.h"
+#include "base/appstate.h"
+#include "base/installconfig.h"
 #include "app/mainwindow.h"
-#include "catalogue/addbookpage.h"
-#include "catalogue/bookspage.h"
-#include "catalogue/detailpanel.h"
-#include "catalogue/editbookpage.h"
+#include "pages/catalogue/addbookpage.h"
+#include "pages/catalogue/bookspage.h"
+#include "pages/catalogue/detailpanel.h"
+#include "pages/catalogue/editbookpage.h"
 #include "db/booktablemodel.h"
-#include "lending/borrowdialog.h"
-#include "refdata/selectauthordialog.h"
+#include "pages/lending/borrowdialog.h"
+#include "pages/refdata/selectauthordialog.h"
 #include "settings/langtable.h"
 #include "support/fakebookservice.h"
 #include "support/programstart.h"
@@ -209,7 +209,7 @@ private slots:
             QCOMPARE(author->currentText(), QStringLiteral("Asimov"));
             QCOMPARE(find<TWUF_WatermarkEdit>(add, "WUF_WatermarkEdit_addbook_isbn10")->text(),
                      QStringLiteral("0-00-811749-7"));
-            QCOMPARE(add->coverBytes(), FakeBookService::pngPicture());
+            QTRY_COMPARE(add->coverBytes(), FakeBookService::pngPicture());
             QVERIFY(find<QPushButton>(add, "Panel_addbook_image_remove")->isEnabled());
             // The fields fit the window's default size without a scroll range.
             auto *fields = add->findChild<QAbstractScrollArea *>(QStringLiteral("ScrollBox_addbook"));
