@@ -20,6 +20,16 @@
 
 namespace {
 
+// A language file sets texts only: the properties its format defines, never an arbitrary string
+// property such as a style sheet or an object name.
+bool isLanguageProperty(const QString &property)
+{
+    static const QStringList names = {QStringLiteral("Caption"), QStringLiteral("Hint"),
+                                      QStringLiteral("Watermark"), QStringLiteral("LabelCaption"),
+                                      QStringLiteral("HTMLText")};
+    return names.contains(property, Qt::CaseInsensitive);
+}
+
 QList<QPointer<QWidget>> &windowList()
 {
     static QList<QPointer<QWidget>> windows;
@@ -124,7 +134,7 @@ QObject *FindComponentByName(const QString &name)
 bool SetComponentText(const QString &component, const QString &property, const QString &value)
 {
     QObject *object = FindComponentByName(component);
-    return object && setTextProperty(object, property, value);
+    return object && isLanguageProperty(property) && setTextProperty(object, property, value);
 }
 
 TLangFileResult ApplyLangFile(const QString &path)
@@ -134,7 +144,8 @@ TLangFileResult ApplyLangFile(const QString &path)
         return result;
     const QHash<QString, QObject *> index = componentIndex();
     for (const TLangAssignment &assignment : result.aAssignments) {
-        if (QObject *object = index.value(assignment.aObject.toLower()))
+        QObject *object = index.value(assignment.aObject.toLower());
+        if (object && isLanguageProperty(assignment.aProperty))
             setTextProperty(object, assignment.aProperty, assignment.aValue);
     }
     return result;

@@ -1,9 +1,10 @@
 #include "base/installconfig.h"
 #include "base/installlayout.h"
 #include "base/appstate.h"
+#include "base/boundedread.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QUrl>
 
@@ -38,6 +39,14 @@ bool checkOrigin(QString &origin, QString *what)
                     .arg(origin);
         return false;
     }
+    // Requests are built as text and sent as its encoded bytes: an internationalised host name is
+    // kept in its ASCII (punycode) form, which every resolver understands.
+    const QString asciiHost = url.host(QUrl::FullyEncoded);
+    if (asciiHost.isEmpty() || asciiHost.contains(QLatin1Char('%'))) {
+        *what = QStringLiteral("Der Rechnername der Adresse \"%1\" lässt sich nicht umwandeln.").arg(origin);
+        return false;
+    }
+    origin = QString::fromLatin1(url.toEncoded());
     // Requests are built as <origin>books/v1/..., so the origin always ends in '/'.
     if (!origin.endsWith(QLatin1Char('/')))
         origin += QLatin1Char('/');
@@ -77,17 +86,18 @@ bool ParseInstallConfig(const QString &path, TInstallConfig *config, QString *er
         return false;
     };
 
-    QFile file(path);
-    if (!file.exists()) {
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
         *config = result;
         return true;
     }
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Die Installationsdatei \"%1\" kann nicht gelesen werden: %2")
-                        .arg(path, file.errorString()));
-    if (file.size() > kMaxFileSize)
+    TBoundedReadOptions options;
+    options.MaxBytes = kMaxFileSize;
+    const TBoundedReadResult read = ReadBoundedFile(path, options);
+    if (read.TooLarge)
         return fail(QStringLiteral("Die Installationsdatei \"%1\" ist zu groß.").arg(path));
-    const QByteArray bytes = file.readAll();
+    if (!read.Ok)
+        return fail(QStringLiteral("Die Installationsdatei \"%1\" kann nicht gelesen werden: %2").arg(path, read.Error));
+    const QByteArray &bytes = read.Bytes;
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder(bytes);
     if (decoder.hasError())

@@ -101,7 +101,7 @@ int RunExportCommand(const TCliCommand &command, QIODevice &out, QIODevice &err)
         !setupRead(QStringLiteral("setup.xml"), settings))
         return fail(err, QStringLiteral("cannot read the settings %1").arg(setupFilePath(QStringLiteral("setup.xml"), settings)));
 
-    if (!OpenDatabase(folder) || !OpenTables()) {
+    if (!OpenDatabase(folder, kDatabaseFileName, TCatalogueAccess::Read) || !OpenTables()) {
         const QString why = MyABS_Database.aLastError;
         CloseDatabase();
         return fail(err, why.isEmpty() ? QStringLiteral("cannot open the catalogue in %1").arg(folder) : why);

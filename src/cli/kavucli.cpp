@@ -10,6 +10,7 @@
 #include "db/covers.h"
 #include "db/database.h"
 #include "db/kavutable.h"
+#include "base/boundedread.h"
 #include "lookup/booksearch.h"
 #include "lookup/googlerequest.h"
 #include "lookup/httpstatus.h"
@@ -17,7 +18,6 @@
 #include "lookup/lookupflags.h"
 #include "lookup/volumes.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QRegularExpression>
@@ -170,19 +170,29 @@ void printVolumes(Output &out, const TMyJSON &json)
         out.cells(ResultGridRow(json.ItemsArray.at(i)));
 }
 
+// Saved answers and covers may come from a pipe (a process substitution); they are read up to the
+// same cap as a service answer and no further.
+constexpr qint64 MaxAnswerBytes = 32LL * 1024 * 1024;
+
 int runParse(Context &c)
 {
     const QString path = c.command.Operands.at(0);
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        return c.fail(
-            QStringLiteral("cannot read %1: %2")
-                .arg(path, QFileInfo(path).isDir() ? QStringLiteral("is a folder") : file.errorString()));
-    QByteArray bytes = file.readAll();
+    TBoundedReadOptions options;
+    options.MaxBytes = MaxAnswerBytes;
+    options.AllowStreams = true;
+    const TBoundedReadResult read = ReadBoundedFile(path, options);
+    if (read.TooLarge)
+        return c.fail(QStringLiteral("%1 is larger than %2 MB").arg(path).arg(MaxAnswerBytes / (1024 * 1024)));
+    if (!read.Ok)
+        return c.fail(QStringLiteral("cannot read %1: %2").arg(path, read.Error));
+    QByteArray bytes = read.Bytes;
     // Saved answers may carry a byte-order mark, which is no part of the JSON text.
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
-    printVolumes(c.out, ParseVolumes(QString::fromUtf8(bytes)));
+    const TMyJSON json = ParseVolumes(QString::fromUtf8(bytes));
+    if (!json.ParseError.isEmpty())
+        return c.fail(QStringLiteral("%1 is no answer of the book-search service: %2").arg(path, json.ParseError));
+    printVolumes(c.out, json);
     return int(TCliExit::Success);
 }
 
@@ -218,7 +228,11 @@ int runLookup(Context &c)
         return c.fail(QStringLiteral("no answer from %1: %2").arg(InstallConfig().ServiceOrigin, why));
     }
     c.out.cells({QStringLiteral("status"), QString::number(result.StatusCode)});
-    printVolumes(c.out, ParseVolumes(result.JSONString));
+    const TMyJSON json = ParseVolumes(result.JSONString);
+    if (result.StatusCode == 200 && !json.ParseError.isEmpty())
+        return c.fail(QStringLiteral("the answer of %1 is no book-search answer: %2")
+                          .arg(InstallConfig().ServiceOrigin, json.ParseError));
+    printVolumes(c.out, json);
     if (result.StatusCode != 200) {
         QString why = QString::number(result.StatusCode);
         if (!result.ErrorMessage.isEmpty())
@@ -262,6 +276,8 @@ int runSearch(Context &c)
         [&messages](const QString &, const QString &text, const QString &) { messages << text; });
     QObject::connect(&search, &BookSearch::requestFailed, &search,
                      [&failure](const QString &error) { failure = error; });
+    QObject::connect(&search, &BookSearch::answerRefused, &search,
+                     [&failure](const QString &reason) { failure = QStringLiteral("the service answered ") + reason; });
 
     LookupStop.store(false);
     LookupRequested.store(true);
@@ -282,7 +298,7 @@ int runSearch(Context &c)
 class CatalogueSession
 {
 public:
-    explicit CatalogueSession(Context &c) : m_context(c) {}
+    CatalogueSession(Context &c, TCatalogueAccess access) : m_context(c), m_access(access) {}
     ~CatalogueSession() { CloseDatabase(); }
 
     bool open()
@@ -294,7 +310,7 @@ public:
             m_context.fail(QStringLiteral("%1 is not a folder").arg(folder));
             return false;
         }
-        if (!OpenDatabase(folder) || !OpenTables()) {
+        if (!OpenDatabase(folder, kDatabaseFileName, m_access) || !OpenTables()) {
             m_context.fail(MyABS_Database.aLastError.isEmpty()
                                ? QStringLiteral("cannot open the catalogue in %1").arg(folder)
                                : MyABS_Database.aLastError);
@@ -305,6 +321,7 @@ public:
 
 private:
     Context &m_context;
+    TCatalogueAccess m_access;
 };
 
 // The name a link column points to; empty when there is no link or the row is gone.
@@ -346,7 +363,8 @@ QStringList bookCells(const KavuRow &book)
 int runBooksList(Context &c)
 {
     const TBookFilterOptions filter = CliBookFilterOptions(c.command);
-    CatalogueSession session(c);
+    // Reading only: it runs beside the window or a writing kavu-cli.
+    CatalogueSession session(c, TCatalogueAccess::Read);
     if (!session.open())
         return int(TCliExit::Failure);
     KavuTable *books = table(KT_Books);
@@ -374,23 +392,23 @@ int runBooksAdd(Context &c)
 
     if (cmd.Values.contains(QStringLiteral("cover"))) {
         const QString path = cmd.value(QStringLiteral("cover"));
-        QFile file(path);
-        if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-            return c.fail(
-                QStringLiteral("cannot read the cover %1: %2")
-                    .arg(path, QFileInfo(path).isDir() ? QStringLiteral("is a folder") : file.errorString()));
-        // Checked before reading it all, so a huge file is refused without filling the memory.
-        if (file.size() > kMaxCoverBytes)
+        TBoundedReadOptions options;
+        options.MaxBytes = kMaxCoverBytes;
+        options.AllowStreams = true;
+        const TBoundedReadResult read = ReadBoundedFile(path, options);
+        if (read.TooLarge)
             return c.fail(QStringLiteral("the cover %1 is larger than %2 MB")
                               .arg(path)
                               .arg(kMaxCoverBytes / (1024 * 1024)));
-        input.Cover = file.readAll();
+        if (!read.Ok)
+            return c.fail(QStringLiteral("cannot read the cover %1: %2").arg(path, read.Error));
+        input.Cover = read.Bytes;
         QString why;
         if (!IsCoverPicture(input.Cover, &why))
             return c.fail(QStringLiteral("the cover %1 is no picture: %2").arg(path, why));
     }
 
-    CatalogueSession session(c);
+    CatalogueSession session(c, TCatalogueAccess::Write);
     if (!session.open())
         return int(TCliExit::Failure);
     QString error;
@@ -451,7 +469,11 @@ QString CliField(const QString &value)
             result += QLatin1Char(' ');
             break;
         default:
-            result += ch;
+            // Other control characters (ESC, BEL, NUL, C1) could drive the user's terminal.
+            if (ch.unicode() < 0x20 || (ch.unicode() >= 0x7F && ch.unicode() < 0xA0))
+                result += QChar(0xFFFD);
+            else
+                result += ch;
         }
     }
     return result;

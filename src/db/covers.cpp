@@ -18,6 +18,18 @@ KavuTable *coverTable()
     return MyABS_Tables.atable_construct[KT_Covers].Table;
 }
 
+// Decodes every byte of the picture; a reader error or warning about missing data fails it.
+bool decodeWhole(const QByteArray &picture, QImage *image)
+{
+    QBuffer buffer;
+    buffer.setData(picture);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(kMaxCoverDecodeMegabytes);
+    *image = reader.read();
+    return !image->isNull() && reader.error() == QImageReader::UnknownError;
+}
+
 } // namespace
 
 QString CoverDigest(QIODevice &stream)
@@ -35,7 +47,9 @@ QString CoverDigest(QIODevice &stream)
     return QString::fromLatin1(hash.result().toHex());
 }
 
-bool IsCoverPicture(const QByteArray &picture, QString *error)
+namespace {
+
+bool checkCover(const QByteArray &picture, QString *error, QImage *image)
 {
     auto refuse = [error](const QString &why) {
         if (error)
@@ -56,20 +70,23 @@ bool IsCoverPicture(const QByteArray &picture, QString *error)
     if (qint64(size.width()) * size.height() * 4 > qint64(kMaxCoverDecodeMegabytes) * 1048576)
         return refuse(
             GetLangString(QStringLiteral("sKavu_Cover_TooManyPixels")).arg(size.width()).arg(size.height()));
+    // The header alone says nothing about the rest: a cut or damaged picture fails only here.
+    if (!decodeWhole(picture, image))
+        return refuse(GetLangString(QStringLiteral("sKavu_Cover_Unreadable")));
     return true;
+}
+
+} // namespace
+
+bool IsCoverPicture(const QByteArray &picture, QString *error)
+{
+    QImage image;
+    return checkCover(picture, error, &image);
 }
 
 bool DecodeCover(const QByteArray &picture, QImage *image)
 {
-    if (!IsCoverPicture(picture))
-        return false;
-    QBuffer buffer;
-    buffer.setData(picture);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAllocationLimit(kMaxCoverDecodeMegabytes);
-    *image = reader.read();
-    return !image->isNull();
+    return checkCover(picture, nullptr, image);
 }
 
 qint64 FindOrStoreCover(const QByteArray &picture, QString *error)

@@ -2,12 +2,12 @@
 
 #include "base/appstate.h"
 
+#include "db/cataloguelock.h"
 #include "db/kavutable.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QPointer>
 #include <QSet>
 #include <QSqlError>
@@ -172,7 +172,7 @@ bool openConnection(const QString &file)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kDatabaseLogicalName);
     db.setDatabaseName(file);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=250"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1500"));
     if (!db.open()) {
         setError(
             TDatabaseError::SqlError,
@@ -205,6 +205,35 @@ bool openConnection(const QString &file)
         setError(TDatabaseError::NotACatalogue,
                  QStringLiteral("Die Datei %1 ist eine Datenbank, aber kein Buchkatalog.").arg(file));
         return false;
+    }
+    // A foreign table of the same name would be altered by the upgrade: its id and link columns
+    // must be whole numbers as in a catalogue (an id, the rowid alias that keeps ids unique).
+    for (const TTable_Construct &t : MyABS_Tables.atable_construct) {
+        if (!existing.contains(t.TableName))
+            continue;
+        QSqlQuery columns(db);
+        columns.prepare(QStringLiteral("SELECT name, upper(type), pk FROM pragma_table_info(?)"));
+        columns.addBindValue(t.TableName);
+        if (!columns.exec())
+            continue;
+        while (columns.next()) {
+            const qsizetype c = t.FieldNames.indexOf(columns.value(0).toString());
+            if (c < 0)
+                continue;
+            const QString &wanted = t.FieldTypes.at(c);
+            const QString type = columns.value(1).toString();
+            const bool isId = wanted.contains(QLatin1String("PRIMARY KEY"));
+            const bool isLink = wanted == QLatin1String(" INTEGER");
+            const bool fits = isId ? (type == QLatin1String("INTEGER") && columns.value(2).toInt() == 1)
+                                   : (!isLink || type.contains(QLatin1String("INT")));
+            if (!fits) {
+                setError(TDatabaseError::NotACatalogue,
+                         QStringLiteral("Die Datei %1 ist eine Datenbank, aber kein Buchkatalog "
+                                        "(die Spalte %2.%3 hat den Typ %4).")
+                             .arg(file, t.TableName, columns.value(0).toString(), type));
+                return false;
+            }
+        }
     }
     // A rollback journal keeps the catalogue one self-contained file after every commit, and
     // synchronous=FULL makes a committed book survive a power cut.
@@ -262,7 +291,7 @@ bool DatabaseIsOpen()
     return MyABS_Database.aDataBase.isValid() && MyABS_Database.aDataBase.isOpen();
 }
 
-bool OpenDatabase(const QString &dbPath, const QString &dbFileName)
+bool OpenDatabase(const QString &dbPath, const QString &dbFileName, TCatalogueAccess access)
 {
     InitTableRegistry();
     CloseDatabase();
@@ -298,35 +327,45 @@ bool OpenDatabase(const QString &dbPath, const QString &dbFileName)
         }
     }
 
-    auto lock = std::make_unique<QLockFile>(file + QStringLiteral(".lock"));
-    // A running copy keeps its lock however old it is; a crashed one leaves a lock that is stale at once.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
-        if (lock->error() == QLockFile::LockFailedError)
-            setError(TDatabaseError::Locked,
-                     QStringLiteral("Die Datenbank %1 ist schon in einem anderen laufenden Kavu geöffnet.")
-                         .arg(file));
-        else
-            setError(TDatabaseError::ReadOnly,
-                     QStringLiteral("Die Sperrdatei für %1 lässt sich nicht anlegen.").arg(file));
-        return false;
+    const bool newFile = !exists || info.size() == 0;
+    MyABS_Database.aReadOnly = access == TCatalogueAccess::Read && !newFile;
+    if (!MyABS_Database.aReadOnly) {
+        CatalogueLock::Outcome outcome = CatalogueLock::Outcome::Failed;
+        QString why;
+        // A writer that finds another one busy waits a moment before it gives up.
+        MyABS_Database.aLock = CatalogueLock::acquire(file, 1500, &outcome, &why);
+        if (!MyABS_Database.aLock) {
+            if (outcome == CatalogueLock::Outcome::Busy)
+                setError(TDatabaseError::Locked,
+                         QStringLiteral("Die Datenbank %1 ist schon in einem anderen laufenden Kavu geöffnet.")
+                             .arg(file));
+            else
+                setError(TDatabaseError::ReadOnly,
+                         QStringLiteral("Die Datenbank %1 lässt sich nicht sperren: %2").arg(file, why));
+            return false;
+        }
     }
-    MyABS_Database.aLock = std::move(lock);
 
     if (!openConnection(file)) {
         closeConnection();
+        // A file this call created is removed again rather than left behind empty.
+        if (MyABS_Database.aLock && MyABS_Database.aLock->createdFile())
+            QFile::remove(file);
         MyABS_Database.aLock.reset();
         return false;
     }
-    MyABS_Database.aResult.Create_Database = !exists;
+    MyABS_Database.aResult.Create_Database = newFile;
     MyABS_Database.aResult.Open_DataBase = true;
     return true;
 }
 
 void CloseDatabase()
 {
+    // The lock's descriptor goes last: closing it while SQLite's connection is open would drop
+    // SQLite's own record locks on the file.
     closeConnection();
     MyABS_Database.aLock.reset();
+    MyABS_Database.aReadOnly = false;
     MyABS_Database.aResult.Open_DataBase = false;
 }
 
@@ -363,10 +402,31 @@ bool tableExists(const QString &tableName)
     return query.exec() && query.next();
 }
 
+bool schemaComplete()
+{
+    for (const TTable_Construct &t : MyABS_Tables.atable_construct) {
+        if (!tableExists(t.TableName))
+            return false;
+        for (const QString &field : t.FieldNames) {
+            if (!FieldExists(t.TableName, field))
+                return false;
+        }
+    }
+    return true;
+}
+
 bool createAndUpgrade()
 {
     QSqlDatabase db = MyABS_Database.aDataBase;
     QSqlQuery query(db);
+    if (MyABS_Database.aReadOnly) {
+        if (schemaComplete())
+            return true;
+        setError(TDatabaseError::ReadOnly,
+                 QStringLiteral("Die Datenbank %1 muss erst erneuert werden; bitte einmal zum Schreiben öffnen.")
+                     .arg(MyABS_Database.aDatabaseFile));
+        return false;
+    }
     // One immediate transaction: a catalogue is upgraded completely or not at all, and a writer in
     // another process shows up here as a busy error instead of half a change.
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {

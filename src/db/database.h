@@ -9,7 +9,7 @@
 #include <memory>
 
 class KavuTable;
-class QLockFile;
+class CatalogueLock;
 
 // Positions of the seven tables in MyABS_Tables; every part addresses a table by these.
 enum TKavuTableIndex : int
@@ -81,8 +81,10 @@ struct TMyABS_Construct
     TMyABS_Result aResult;
     TDatabaseError aLastErrorKind = TDatabaseError::None;
     QString aLastError;
-    // Held while the catalogue is open so that a second running copy cannot open it too.
-    std::unique_ptr<QLockFile> aLock;
+    // Held while the catalogue is open for writing, so that a second writer cannot open it too.
+    std::unique_ptr<CatalogueLock> aLock;
+    // Opened for reading only: no lock is taken and nothing is created or upgraded.
+    bool aReadOnly = false;
 };
 
 struct TMyABS_Table_Result
@@ -131,9 +133,16 @@ inline const QString kDatabaseFileName = QStringLiteral("buch3.wuf");
 // Fills the registry's fixed texts and arrays; safe to call more than once.
 void InitTableRegistry();
 
+enum class TCatalogueAccess
+{
+    Write, // takes the writer's lock; a second writer is refused
+    Read   // no lock: reads beside a running writer; a missing catalogue is created as for Write
+};
+
 // Opens (creating when missing) dbPath + dbFileName. False with aLastError/aLastErrorKind set when
 // the file is no catalogue, read-only, locked by another copy or damaged; such a file is left untouched.
-bool OpenDatabase(const QString &dbPath, const QString &dbFileName = kDatabaseFileName);
+bool OpenDatabase(const QString &dbPath, const QString &dbFileName = kDatabaseFileName,
+                  TCatalogueAccess access = TCatalogueAccess::Write);
 // Creates missing tables and columns, then loads every registry table.
 bool OpenTables();
 // Closes the catalogue and releases the lock; the registry's table objects stay and are empty.

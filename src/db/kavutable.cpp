@@ -1,6 +1,7 @@
 #include "db/kavutable.h"
 
 #include "db/database.h"
+#include "db/dberrortext.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -144,7 +145,7 @@ bool KavuTable::isLazy(int column) const
 
 bool KavuTable::fail(const QString &error)
 {
-    m_lastError = error;
+    m_lastError = DatabaseErrorText(error);
     return false;
 }
 

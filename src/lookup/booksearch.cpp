@@ -10,13 +10,17 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDeadlineTimer>
 #include <QNetworkAccessManager>
+#include <QThread>
 
 #include <memory>
 
 namespace {
 
 const int MaxPageSize = 40;
+// The longest Retry-After the search waits for before asking again.
+const int MaxRetryAfterSeconds = 3;
 
 QString langText(const QString &key, const QString &fallback)
 {
@@ -123,6 +127,31 @@ bool BookSearch::accepts(const TJSon_Items &item) const
     return !item.Title.isEmpty() || !item.Author.isEmpty();
 }
 
+// A 429 with a short Retry-After is asked once more after that wait; any longer wait, or a second
+// refusal, ends the search rather than hammering the service.
+THttpAnswer BookSearch::fetch(const QString &address, const THttpGetOptions &options,
+                              QNetworkAccessManager *manager)
+{
+    const QUrl url = QUrl::fromEncoded(address.toLatin1());
+    THttpAnswer answer = HttpGet(url, options, manager);
+    if (answer.Answered && answer.StatusCode == 429 && answer.RetryAfterSeconds >= 0 &&
+        answer.RetryAfterSeconds <= MaxRetryAfterSeconds) {
+        QDeadlineTimer wait(answer.RetryAfterSeconds * 1000);
+        while (!wait.hasExpired() && !LookupStop.load())
+            QThread::msleep(quint64(qBound(qint64(1), wait.remainingTime(), qint64(100))));
+        if (!LookupStop.load())
+            answer = HttpGet(url, options, manager);
+    }
+    return answer;
+}
+
+void BookSearch::refuse(const QString &reason)
+{
+    if (!m_options.NoQuestions)
+        showMessage(m_requestErrorText.arg(reason.toHtmlEscaped()));
+    emit answerRefused(reason);
+}
+
 bool BookSearch::run()
 {
     int limit = m_options.Limit;
@@ -145,11 +174,16 @@ bool BookSearch::run()
     httpOptions.TimeoutMs = m_options.RequestTimeoutMs;
     const QString searchAddress = SearchAddress(m_origin, q);
 
-    const THttpAnswer probe =
-        HttpGet(QUrl::fromEncoded(searchAddress.toLatin1()), httpOptions, manager.get());
+    const THttpAnswer probe = fetch(searchAddress, httpOptions, manager.get());
     if (!probe.Answered) {
         emit requestFailed(probe.ErrorText);
         return false;
+    }
+    // Any other refused probe keeps the limit and lets the first page tell; a 429 says that every
+    // further request would be refused too.
+    if (probe.StatusCode == 429) {
+        refuse(statusText(probe));
+        return true;
     }
     int probeTotal = 0;
     if (probe.StatusCode == 200 && probeTotalItems(probe.Body, &probeTotal)) {
@@ -169,13 +203,17 @@ bool BookSearch::run()
 
     do {
         const QString pageAddress = PageAddress(searchAddress, pageSize, startIndex);
-        const THttpAnswer page =
-            HttpGet(QUrl::fromEncoded(pageAddress.toLatin1()), httpOptions, manager.get());
+        const THttpAnswer page = fetch(pageAddress, httpOptions, manager.get());
         if (!page.Answered) {
             emit requestFailed(page.ErrorText);
             return false;
         }
-        if (page.StatusCode == 200) {
+        // A refused page ends the search: the next ones would only be refused as well.
+        if (page.StatusCode != 200) {
+            refuse(statusText(page));
+            return true;
+        }
+        {
             const TMyJSON json = ParseVolumeItems(QString::fromUtf8(page.Body));
             qsizetype n = json.ItemsArray.size() - 1;
             if (json.TotalItems == 1)
@@ -183,6 +221,9 @@ bool BookSearch::run()
             if (!json.Result || n < 1) {
                 if (!quietNoItems)
                     showMessage(m_noItemsText);
+                // The window says "nothing found" as ever; a script learns that there was no answer.
+                if (!json.ParseError.isEmpty())
+                    emit answerRefused(json.ParseError);
                 return true;
             }
             n = qMin<qsizetype>(n, pageSize);
@@ -197,8 +238,6 @@ bool BookSearch::run()
                 if (LookupStop.load() || found >= limit)
                     break;
             }
-        } else if (!m_options.NoQuestions) {
-            showMessage(m_requestErrorText.arg(statusText(page)));
         }
 
         if (LookupStop.load()) {

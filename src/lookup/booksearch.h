@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lookup/googlerequest.h"
+#include "lookup/httpget.h"
 #include "lookup/searchquery.h"
 #include "lookup/volumes.h"
 
@@ -58,11 +59,16 @@ signals:
     void messageRequested(const QString &caption, const QString &text, const QString &button);
     // no answer at all (no connection, time-out); the search ends without a message box
     void requestFailed(const QString &errorText);
+    // an answer that is no result (an HTTP error such as 429, a redirect, a body that is no volumes
+    // answer); the search ends after its message, without asking again, and still returns true
+    void answerRefused(const QString &reason);
     void searchFinished(bool result);
 
 private:
     bool run();
     bool accepts(const TJSon_Items &item) const;
+    THttpAnswer fetch(const QString &address, const THttpGetOptions &options, QNetworkAccessManager *manager);
+    void refuse(const QString &reason);
     void showMessage(const QString &text);
 
     TBookSearchOptions m_options;

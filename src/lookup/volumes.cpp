@@ -4,6 +4,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 #include <QJsonValue>
 #include <QLocale>
 
@@ -99,14 +100,37 @@ TMyJSON ParseVolumeItems(const QString &json)
 {
     TMyJSON result;
     // Qt's reader rejects runaway nesting itself, so hostile input ends here as "no document".
-    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());
-    if (!document.isObject())
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &parseError);
+    if (json.trimmed().isEmpty()) {
+        result.ParseError = QStringLiteral("empty answer");
         return result;
+    }
+    if (parseError.error != QJsonParseError::NoError) {
+        result.ParseError = QStringLiteral("no JSON (%1 at offset %2)")
+                                .arg(parseError.errorString())
+                                .arg(parseError.offset);
+        return result;
+    }
+    if (!document.isObject()) {
+        result.ParseError = QStringLiteral("the JSON text is no object");
+        return result;
+    }
     const QJsonObject root = document.object();
     int total = 0;
     if (JsonInt32Value(root.value(QLatin1String("totalItems")), &total))
         result.TotalItems = total;
     const QJsonValue items = root.value(QLatin1String("items"));
+    const QJsonObject error = root.value(QLatin1String("error")).toObject();
+    if (!error.isEmpty()) {
+        const QString message = error.value(QLatin1String("message")).toString();
+        result.ParseError = QStringLiteral("the service reports an error%1")
+                                .arg(message.isEmpty() ? QString() : QStringLiteral(": ") + message);
+    } else if (result.TotalItems < 0) {
+        result.ParseError = QStringLiteral("no whole number \"totalItems\"");
+    } else if (!items.isUndefined() && !items.isArray()) {
+        result.ParseError = QStringLiteral("\"items\" is no list");
+    }
     if (!items.isArray())
         return result;
     result.Items = items.toArray();

@@ -32,6 +32,9 @@ struct TMyJSON
     QJsonArray Items;              // the answer's "items" array, empty when there is none
     QList<TJSon_Items> ItemsArray; // one element per item plus one empty element at the end
     bool Result = false;           // at least one item was processed
+    // Why the text is no volumes answer (not JSON, no object, no whole "totalItems", the service's
+    // error object); empty for a real answer, also one without items.
+    QString ParseError;
 };
 
 // The value as a whole number that fits in an int; false (and *out untouched) for anything else.

@@ -1,8 +1,8 @@
 #include "settings/langfile.h"
 
+#include "base/boundedread.h"
 #include "settings/langtable.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
@@ -241,26 +241,22 @@ TLangFileResult ReadLangFile(const QString &path, bool applyMessages)
         failed.aError = QStringLiteral("„%1“ ist ein Ordner und keine Sprachdatei.").arg(path);
         return failed;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        failed.aError = QStringLiteral("Die Sprachdatei „%1“ konnte nicht geöffnet werden: %2")
-                            .arg(path, file.errorString());
-        return failed;
-    }
-    // Read one byte past the limit: size() is not reliable for every kind of file.
-    const QByteArray data = file.read(LangFileMaxBytes + 1);
-    if (data.size() > LangFileMaxBytes) {
+    // Bounded while reading, and a FIFO or device in its place is refused rather than waited on.
+    TBoundedReadOptions options;
+    options.MaxBytes = LangFileMaxBytes;
+    const TBoundedReadResult read = ReadBoundedFile(path, options);
+    if (read.TooLarge) {
         failed.aError =
             QStringLiteral("Die Sprachdatei „%1“ ist zu groß (mehr als %2 MB). Es wurde nichts übernommen.")
                 .arg(path)
                 .arg(LangFileMaxBytes / (1024 * 1024));
         return failed;
     }
-    if (file.error() != QFileDevice::NoError) {
-        failed.aError = QStringLiteral("Die Sprachdatei „%1“ konnte nicht gelesen werden: %2")
-                            .arg(path, file.errorString());
+    if (!read.Ok) {
+        failed.aError = QStringLiteral("Die Sprachdatei „%1“ konnte nicht gelesen werden: %2").arg(path, read.Error);
         return failed;
     }
+    const QByteArray &data = read.Bytes;
 
     TLangFileResult result = ReadLangData(data, applyMessages);
     result.aPath = path;

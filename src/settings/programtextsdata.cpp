@@ -50,6 +50,8 @@ const TProgramTextDefault ProgramTextDefaults[] = {
     {"sKavu_AddBook_LinkCaption", "Internet .."},
     {"sKavu_AddBook_LinkFailed", "Da hat etwas im<br><b>Internet</b><br>nicht geklappt."},
     {"sKavu_AddBook_SearchNoAnswer", "Der Suchdienst hat nicht geantwortet.<br>%1"},
+    {"sKavu_AddBook_CoverLoading", "Bild wird geladen … %1 KB"},
+    {"sKavu_AddBook_CoverFailed", "Das Bild konnte nicht geladen werden:<br>%1"},
     {"sKavu_AddAuthor_Caption", "Autor hinzufügen"},
     {"sKavu_AddAuthor_Title", "- Neuer Autor -"},
     {"sKavu_AddAuthor_Prompt", "Bitte einen neuen Autor eingeben:"},
@@ -174,6 +176,12 @@ const TProgramTextDefault ProgramTextDefaults[] = {
     {"sKavu_Cover_TooLarge", "Das Bild ist größer als %1 MB."},
     {"sKavu_Cover_Unreadable", "Die Daten sind kein lesbares Bild."},
     {"sKavu_Cover_TooManyPixels", "Das Bild ist zu groß (%1 × %2)."},
+
+    // Database rules broken by a write, in the user's words.
+    {"sKavu_Db_FieldTooLong", "Der Text im Feld „%1“ ist zu lang (höchstens %2 Zeichen)."},
+    {"sKavu_Db_FieldEmpty", "Das Feld „%1“ darf nicht leer sein."},
+    {"sKavu_Db_FieldDuplicate", "Den Wert im Feld „%1“ gibt es schon."},
+    {"sKavu_Db_Busy", "Der Katalog wird gerade von einem anderen Programm geändert. Bitte gleich noch einmal versuchen."},
     // Printing and export of the book list.
     {"sKavu_Report_PageSummary", "Seite %1 von %2"},
     {"sKavu_Report_OutlinePage", "Seite %1"},

@@ -85,6 +85,7 @@ QString setupFilePath(const QString &fileName, const TSetupData &data)
 bool setupRead(const QString &fileName, TSetupData &data)
 {
     const QString path = openFile(fileName, data);
+    TXMLConfig::removeStaleTemporaries(path);
     TXMLConfig store(path);
     if (!isReadable(store))
         return false;
@@ -109,7 +110,7 @@ bool setupRead(const QString &fileName, TSetupData &data)
             k.text(data) = store.ReadString(k.part, k.key, k.defaultText);
             break;
         case TSetupKeyType::Font:
-            setupReadFont(path, k.key, k.font(data), defaultFont);
+            setupReadFont(store, k.key, k.font(data), defaultFont);
             break;
         }
         if (!ok) {
@@ -180,6 +181,12 @@ void setupReadFont(const QString &filePath, const QString &section, TKavuFont &f
 {
     TXMLConfig store(filePath);
     store.setBackup(false);
+    setupReadFont(store, section, font, defaultFont);
+}
+
+void setupReadFont(const TXMLConfig &store, const QString &section, TKavuFont &font,
+                   const TKavuFont &defaultFont)
+{
     if (!isReadable(store))
         return;
     font.Name = store.ReadString(section, QStringLiteral("Name"), defaultFont.Name);

@@ -27,6 +27,9 @@ bool setupClear(const QString &fileName, TSetupData &data = SetupData);
 // stay inside: the font keeps what was read before the error.
 void setupReadFont(const QString &filePath, const QString &section, TKavuFont &font,
                    const TKavuFont &defaultFont);
+// The same from a store already read, so that one start parses the file once.
+void setupReadFont(const TXMLConfig &store, const QString &section, TKavuFont &font,
+                   const TKavuFont &defaultFont);
 void setupWriteFont(TXMLConfig &store, const QString &section, const TKavuFont &font);
 
 // The settings file's full path and its folder.

@@ -1,8 +1,13 @@
 #include "settings/xmlconfig.h"
 
+#include "base/boundedread.h"
+
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -79,18 +84,18 @@ QString TXMLConfig::defaultFileName()
 
 bool TXMLConfig::load()
 {
-    QFile file(m_fileName);
-    if (!file.exists())
+    const QFileInfo info(m_fileName);
+    if (!info.exists() && !info.isSymLink())
         return true;
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_error = file.errorString();
+    // Read whole and bounded: a FIFO or device in its place is refused instead of waited on.
+    TBoundedReadOptions options;
+    options.MaxBytes = kMaxFileSize;
+    const TBoundedReadResult read = ReadBoundedFile(m_fileName, options);
+    if (!read.Ok) {
+        m_error = read.TooLarge ? QStringLiteral("file too large") : read.Error;
         return false;
     }
-    if (file.size() > kMaxFileSize) {
-        m_error = QStringLiteral("file too large");
-        return false;
-    }
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(read.Bytes);
     xml.setNamespaceProcessing(false);
     int depth = 0;
     bool haveRoot = false;
@@ -113,6 +118,10 @@ bool TXMLConfig::load()
             break;
         case QXmlStreamReader::EndElement:
             --depth;
+            break;
+        case QXmlStreamReader::DTD:
+            // The format has no use for a DTD, and its entities could expand the file a millionfold.
+            xml.raiseError(QStringLiteral("a document type declaration is not allowed"));
             break;
         default:
             break;
@@ -164,6 +173,14 @@ bool TXMLConfig::Save(QString *error)
             *error = QStringLiteral("Der Inhalt lässt sich nicht als XML schreiben.");
         return false;
     }
+    const QFileInfo existing(m_fileName);
+    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    // A file marked read-only stays as it is, also for an administrator whom the system lets write.
+    if (existing.exists() && !(existing.permissions() & writeBits)) {
+        if (error)
+            *error = QStringLiteral("Die Datei ist schreibgeschützt.");
+        return false;
+    }
     if (m_backup && QFile::exists(m_fileName)) {
         // A failed backup must not stop the save.
         const QString bak = m_fileName + QStringLiteral(".bak");
@@ -177,8 +194,27 @@ bool TXMLConfig::Save(QString *error)
         file.cancelWriting();
         return false;
     }
+    if (existing.exists())
+        QFile::setPermissions(m_fileName, existing.permissions());
     m_modified = false;
     return true;
+}
+
+void TXMLConfig::removeStaleTemporaries(const QString &fileName)
+{
+    const QFileInfo target(fileName);
+    const QDir folder = target.absoluteDir();
+    static const QRegularExpression temporary(QStringLiteral("^(?:qt_temp)\\.[A-Za-z0-9]{6}$"));
+    const QRegularExpression saveTemporary(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(target.fileName())));
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-60);
+    const QFileInfoList entries = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo &entry : entries) {
+        const QString name = entry.fileName();
+        if ((temporary.match(name).hasMatch() || saveTemporary.match(name).hasMatch()) &&
+            entry.lastModified().toUTC() < before)
+            QFile::remove(entry.absoluteFilePath());
+    }
 }
 
 const TXMLConfig::Section *TXMLConfig::findSection(const QString &name) const

@@ -50,6 +50,10 @@ public:
     bool DeleteSection(const QString &section);
 
     static QString defaultFileName();
+    // Removes what an interrupted save of fileName left in its folder (the temporary files of the
+    // atomic write and of the backup copy) once they are older than a minute, so that a save
+    // running in another process at the same moment keeps its file.
+    static void removeStaleTemporaries(const QString &fileName);
 
 private:
     struct Section

@@ -239,7 +239,7 @@ void TestAddBookPage::doubleClickSavesOnceAndClears()
     grid->setRows(3, cells);
     grid->setRow(1);
     m_page->resultRowClick(3);
-    QCOMPARE(m_page->coverBytes(), FakeBookService::pngPicture());
+    QTRY_COMPARE(m_page->coverBytes(), FakeBookService::pngPicture());
 
     const QPoint at = grid->CellRect(0, 2).center() - grid->viewport()->pos();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
@@ -333,13 +333,14 @@ void TestAddBookPage::coverDownloadStoredOnce()
 
     fillRow("Kaputt", m_service->origin() + "status/404");
     QTest::mouseClick(download, Qt::LeftButton);
+    QTRY_VERIFY(!m_page->coverDownloadRunning());
     QVERIFY(m_page->coverBytes().isEmpty());
     QVERIFY(!download->isHidden() && download->isEnabled());
 
     for (const char *title : {"Erstes", "Zweites"}) {
         fillRow(title, m_service->origin() + "images/cover.png");
         QTest::mouseClick(download, Qt::LeftButton);
-        QCOMPARE(m_page->coverBytes(), FakeBookService::pngPicture());
+        QTRY_COMPARE(m_page->coverBytes(), FakeBookService::pngPicture());
         QVERIFY(download->isHidden());
         QVERIFY(remove->isEnabled());
         QCOMPARE(child<QPushButton>("Panel_addbook_image_addedit")->text(),
@@ -353,7 +354,7 @@ void TestAddBookPage::coverDownloadStoredOnce()
     // Automatic loading fetches on the click; enlarging toggles; removing empties.
     SetupData.AddBook.CheckBox_Setup_NeverLoadImage = false;
     fillRow("Drittes", m_service->origin() + "images/cover.jpg");
-    QCOMPARE(m_page->coverBytes(), FakeBookService::jpegPicture());
+    QTRY_COMPARE(m_page->coverBytes(), FakeBookService::jpegPicture());
     m_page->Image_addbookClick();
     QVERIFY(m_page->coverEnlarged());
     QTest::mouseClick(remove, Qt::LeftButton);

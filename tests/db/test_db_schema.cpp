@@ -1,10 +1,10 @@
 #include "dbtesthelpers.h"
 
 #include "db/booktablemodel.h"
+#include "db/cataloguelock.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -201,15 +201,16 @@ void TestDbSchema::foreignOrUnusableFilesFailAndStayUntouched()
         QVERIFY(addBook(QStringLiteral("Der Zauberberg")) > 0);
         CloseDatabase();
     }
-    std::unique_ptr<QLockFile> otherCopy;
+    std::unique_ptr<CatalogueLock> otherCopy;
     std::unique_ptr<RawConnection> writer;
     if (kind == QLatin1String("readonlyfile"))
         QFile::setPermissions(file(), QFile::ReadOwner | QFile::ReadGroup);
     if (kind == QLatin1String("readonlyfolder"))
         QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner);
     if (kind == QLatin1String("lockfile")) {
-        otherCopy = std::make_unique<QLockFile>(file() + QStringLiteral(".lock"));
-        QVERIFY(otherCopy->tryLock(0));
+        CatalogueLock::Outcome outcome;
+        otherCopy = CatalogueLock::acquire(file(), 0, &outcome);
+        QVERIFY(otherCopy);
     }
     const QByteArray before = fileDigest(file());
     if (kind == QLatin1String("sqlitelock")) {

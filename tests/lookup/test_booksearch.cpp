@@ -386,12 +386,14 @@ void TestBookSearch::statusErrors_data()
     QTest::addColumn<int>("limit");
     QTest::addColumn<bool>("noQuestions");
     QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("requests");
     const QString tooMany = QStringLiteral("Fehler bei der Anfrage:<br><b>Too Many Requests</b>");
+    // A refused probe lets the first page tell; a refused page ends the search.
     QTest::newRow("404") << "Fehlt" << 10 << false
-                         << QStringList{QStringLiteral("Fehler bei der Anfrage:<br><b>Not Found</b>")};
-    // The search is not aborted: every page is asked for and reports its error.
-    QTest::newRow("429, two pages") << "Zuviel" << 50 << false << QStringList{tooMany, tooMany};
-    QTest::newRow("429, no questions") << "Zuviel" << 50 << true << QStringList();
+                         << QStringList{QStringLiteral("Fehler bei der Anfrage:<br><b>Not Found</b>")} << 2;
+    // After a 429 nothing more is asked, however many pages the limit would take.
+    QTest::newRow("429, many pages") << "Zuviel" << 2000 << false << QStringList{tooMany} << 1;
+    QTest::newRow("429, no questions") << "Zuviel" << 50 << true << QStringList() << 1;
 }
 
 void TestBookSearch::statusErrors()
@@ -400,6 +402,7 @@ void TestBookSearch::statusErrors()
     QFETCH(int, limit);
     QFETCH(bool, noQuestions);
     QFETCH(QStringList, texts);
+    QFETCH(int, requests);
     TBookSearchOptions opts = options(title, limit);
     opts.NoQuestions = noQuestions;
     Recorder recorder;
@@ -408,7 +411,7 @@ void TestBookSearch::statusErrors()
     for (const Message &message : recorder.messages)
         shown.append(message.text);
     QCOMPARE(shown, texts);
-    QCOMPARE(m_service.volumeRequests().size(), limit > 40 ? 3 : 2);
+    QCOMPARE(m_service.volumeRequests().size(), requests);
     QVERIFY(recorder.rows.isEmpty());
 }
 

@@ -214,7 +214,7 @@ private slots:
             QCOMPARE(author->currentText(), QStringLiteral("Asimov"));
             QCOMPARE(find<TWUF_WatermarkEdit>(add, "WUF_WatermarkEdit_addbook_isbn10")->text(),
                      QStringLiteral("0-00-811749-7"));
-            QCOMPARE(add->coverBytes(), FakeBookService::pngPicture());
+            QTRY_COMPARE(add->coverBytes(), FakeBookService::pngPicture());
             QVERIFY(find<QPushButton>(add, "Panel_addbook_image_remove")->isEnabled());
             // The fields fit the window's default size without a scroll range.
             auto *fields = add->findChild<QAbstractScrollArea *>(QStringLiteral("ScrollBox_addbook"));

@@ -152,6 +152,7 @@ private:
         QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reason + "\r\n";
         head += "Content-Type: " + answer.contentType + "\r\n";
         head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+        head += answer.extraHeaders;
         head += "Connection: close\r\n\r\n";
         socket->write(head);
         if (answer.dropMidway) {

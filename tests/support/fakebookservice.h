@@ -38,6 +38,7 @@ struct FakeAnswer
     int delayMs = 0;         // wait this long before answering
     bool dropMidway = false; // announce the full length, send half the body, close the connection
     bool pageItems = true;   // volumes answers: slice "items" by startIndex/maxResults
+    QByteArray extraHeaders; // further header lines, each ending in "\r\n" (Retry-After, Content-Encoding)
 };
 
 struct FakeRequest

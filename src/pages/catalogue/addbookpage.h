@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class BookSearch;
+class DownloadToMemory;
 class QBoxLayout;
 class QComboBox;
 class QImage;
@@ -62,9 +63,11 @@ public:
     void resultRowDoubleClick(int row);
     bool lookupRunning() const;
 
-    // Fetches a picture into the cover (size-limited, decoded before it is taken); false and the
-    // cover unchanged on any failure.
+    // Starts fetching a picture into the cover without blocking the page (size-limited, decoded
+    // before it is taken); false when the address is no web address. The download button shows
+    // the progress; a failure leaves the cover unchanged and the button ready for another try.
     bool DownloadPicture(const QString &address);
+    bool coverDownloadRunning() const;
     // Takes a picture file as the cover; false with a message when it is none.
     bool loadCoverFile(const QString &path);
     QByteArray coverBytes() const { return m_coverBytes; }
@@ -104,8 +107,8 @@ private:
     void resetDuplicateGrid();
     void showDuplicates(const QList<TBookDuplicate> &duplicates);
     // The cover of the given result row, whichever row is current.
-    // Only a download the user asked for reports its failure; the automatic one leaves the button.
-    void downloadCoverOfRow(int row, bool reportFailure = false);
+    void downloadCoverOfRow(int row, bool userAsked = false);
+    void coverDownloadEnded(const QString &failure);
     void setCover(const QByteArray &bytes, const QImage &image);
     void clearCover();
     void updateCoverView();
@@ -164,6 +167,9 @@ private:
     QPushButton *m_imageAddEdit = nullptr;
     QPushButton *m_imageRemove = nullptr;
     QPushButton *m_imageDownload = nullptr;
+    DownloadToMemory *m_coverDownload = nullptr;
+    QString m_imageDownloadCaption;
+    bool m_coverDownloadAsked = false;
     QByteArray m_coverBytes;
     QImage *m_coverImage = nullptr;
     bool m_coverLarge = false;

@@ -10,6 +10,7 @@
 #include "db/database.h"
 #include "db/kavutable.h"
 #include "lookup/booksearch.h"
+#include "lookup/downloadtomemory.h"
 #include "lookup/httpget.h"
 #include "lookup/isbn.h"
 #include "lookup/lookupflags.h"
@@ -62,6 +63,11 @@ void AddBookPage::setCover(const QByteArray &bytes, const QImage &image)
 
 void AddBookPage::clearCover()
 {
+    // A picture still on its way belongs to the book being cleared.
+    if (coverDownloadRunning()) {
+        m_coverDownload->cancel();
+        m_imageDownload->setText(m_imageDownloadCaption);
+    }
     m_coverBytes.clear();
     *m_coverImage = QImage();
     m_imageRemove->setEnabled(false);
@@ -111,19 +117,58 @@ bool AddBookPage::DownloadPicture(const QString &address)
     if (trimmed.isEmpty() || !url.isValid() ||
         (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
         return false;
+    if (!m_coverDownload) {
+        m_coverDownload = new DownloadToMemory(this);
+        connect(m_coverDownload, &DownloadToMemory::progress, this, [this](qint64 received, qint64) {
+            m_imageDownload->setText(
+                GetLangString(QStringLiteral("sKavu_AddBook_CoverLoading")).arg((received + 1023) / 1024));
+        });
+        connect(m_coverDownload, &DownloadToMemory::finished, this, [this](const QByteArray &bytes) {
+            QImage image;
+            if (!DecodeCover(bytes, &image)) {
+                coverDownloadEnded(GetLangString(QStringLiteral("sKavu_Cover_Unreadable")));
+                return;
+            }
+            setCover(bytes, image);
+            coverDownloadEnded(QString());
+        });
+        connect(m_coverDownload, &DownloadToMemory::failed, this, &AddBookPage::coverDownloadEnded);
+    }
+    if (!m_coverDownload->isRunning())
+        m_imageDownloadCaption = m_imageDownload->text();
     THttpGetOptions options;
     options.TimeoutMs = 15000;
     options.MaxBytes = kMaxCoverBytes;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const THttpAnswer answer = HttpGet(url, options);
-    QApplication::restoreOverrideCursor();
-    if (!answer.Answered || answer.StatusCode != 200)
-        return false;
-    QImage image;
-    if (!DecodeCover(answer.Body, &image))
-        return false;
-    setCover(answer.Body, image);
+    m_coverDownload->start(url, options);
+    // Busy, not blocked: the button shows the progress and cannot start a second download.
+    m_imageDownload->setText(GetLangString(QStringLiteral("sKavu_AddBook_CoverLoading")).arg(0));
+    m_imageDownload->show();
+    m_imageDownload->setEnabled(false);
     return true;
+}
+
+bool AddBookPage::coverDownloadRunning() const
+{
+    return m_coverDownload && m_coverDownload->isRunning();
+}
+
+void AddBookPage::coverDownloadEnded(const QString &failure)
+{
+    m_imageDownload->setText(m_imageDownloadCaption);
+    if (failure.isEmpty()) {
+        m_imageAddEdit->setText(GetLangString(QStringLiteral("Panel_addbook_image_edit")));
+        m_imageRemove->setEnabled(true);
+        m_imageDownload->hide();
+        m_imageDownload->setEnabled(false);
+        return;
+    }
+    m_imageDownload->show();
+    m_imageDownload->setEnabled(true);
+    // A picture the user asked for gets its reason; one loaded on the way through the results
+    // only keeps the button ready, rather than a message box per clicked row.
+    if (m_coverDownloadAsked)
+        message(GetLangString(QStringLiteral("sKavu_AddBook_Caption")),
+                GetLangString(QStringLiteral("sKavu_AddBook_CoverFailed")).arg(failure.toHtmlEscaped()), false);
 }
 
 void AddBookPage::Panel_addbook_image_downloadClick()
@@ -131,22 +176,18 @@ void AddBookPage::Panel_addbook_image_downloadClick()
     downloadCoverOfRow(m_results->Row(), true);
 }
 
-void AddBookPage::downloadCoverOfRow(int row, bool reportFailure)
+void AddBookPage::downloadCoverOfRow(int row, bool userAsked)
 {
     if (row < 1 || row >= m_results->GetRowCount())
         return;
     const QString address = m_results->Cells(RC_Thumbnail, row).trimmed();
     if (address.isEmpty())
         return;
-    if (DownloadPicture(address)) {
-        m_imageAddEdit->setText(GetLangString(QStringLiteral("Panel_addbook_image_edit")));
-        m_imageRemove->setEnabled(true);
-        m_imageDownload->hide();
-        m_imageDownload->setEnabled(false);
-    } else {
+    m_coverDownloadAsked = userAsked;
+    if (!DownloadPicture(address)) {
         m_imageDownload->show();
         m_imageDownload->setEnabled(true);
-        if (reportFailure)
+        if (userAsked)
             message(
                 captionAddBook(),
                 GetLangString(QStringLiteral("sKavu_AddBook_CoverNotLoaded")).arg(address.toHtmlEscaped()),

@@ -1,0 +1,10 @@
+# Hostile, damaged and shared files, service faults and killed writers.
+kavu_test(NAME test_robust_files SOURCES ${KAVU_TEST_DIR}/test_robust_files.cpp)
+kavu_test(NAME test_robust_cli SOURCES ${KAVU_TEST_DIR}/test_robust_cli.cpp)
+target_compile_definitions(test_robust_cli PRIVATE "KAVU_CLI_PATH=\"$<TARGET_FILE:kavu-cli>\"")
+add_dependencies(test_robust_cli kavu-cli)
+kavu_test(NAME test_robust_kill SOURCES ${KAVU_TEST_DIR}/test_robust_kill.cpp)
+target_compile_definitions(test_robust_kill PRIVATE "KAVU_CLI_PATH=\"$<TARGET_FILE:kavu-cli>\"")
+add_dependencies(test_robust_kill kavu-cli)
+set_tests_properties(test_robust_kill PROPERTIES TIMEOUT 120)
+kavu_test(NAME test_robust_language GUI SOURCES ${KAVU_TEST_DIR}/test_robust_language.cpp)
