@@ -121,6 +121,16 @@ bool run(QSqlQuery &query, const QString &sql, QString *error)
 
 } // namespace
 
+TTestCatalogueOptions TestCatalogueOptionsFor(int books)
+{
+    TTestCatalogueOptions options;
+    options.books = qMax(1, books);
+    options.authors = qMax(1, options.books / 5);
+    options.publishers = qMax(1, options.books / 20);
+    options.descriptions = qMax(1, options.books / 50);
+    return options;
+}
+
 bool GenerateTestCatalogue(const QString &folder, const TTestCatalogueOptions &options, QString *error)
 {
     if (!OpenDatabase(folder) || !OpenTables()) {

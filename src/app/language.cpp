@@ -1,8 +1,8 @@
 #include "app/language.h"
 
-#include "app/appstate.h"
+#include "base/appstate.h"
 #include "app/mainwindow.h"
-#include "app/settingsbinding.h"
+#include "ui/settingsbinding.h"
 #include "settings/langcodes.h"
 #include "ui/formutils.h"
 #include "ui/textproperty.h"

@@ -1,19 +1,19 @@
 #include "app/mainwindow.h"
 
-#include "app/appstate.h"
-#include "app/booklistbar.h"
-#include "app/kavucolor.h"
+#include "base/appstate.h"
+#include "ui/booklistbar.h"
+#include "base/kavucolor.h"
 #include "app/language.h"
 #include "app/pages.h"
-#include "app/settingsbinding.h"
+#include "ui/settingsbinding.h"
 #include "app/shellcaptions.h"
 #include "db/database.h"
 #include "db/kavutable.h"
-#include "help/devtools.h"
-#include "help/helppage.h"
-#include "help/icons.h"
-#include "help/resources.h"
-#include "lending/borrowdialog.h"
+#include "app/devtools.h"
+#include "pages/help/helppage.h"
+#include "ui/icons.h"
+#include "ui/resources.h"
+#include "pages/lending/borrowdialog.h"
 #include "settings/langtable.h"
 #include "settings/setupio.h"
 #include "ui/dialogseam.h"
@@ -170,7 +170,7 @@ int parentPageWidth(QWidget *widget)
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+TForm1::TForm1(QWidget *parent) : TKavuPageHost(parent)
 {
     initKavuResources();
     setObjectName(QStringLiteral("Form1"));

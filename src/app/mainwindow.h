@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include "ui/kavupage.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -15,21 +17,21 @@ class TWUF_ImageLabel;
 // The main window: a frame of pages switched by the navigation bar. It owns the start-up order of
 // the pages, the window geometry, the proportional layout, the timers and the closing sequence;
 // what a page does lives in the page.
-class TForm1 : public QMainWindow
+class TForm1 : public TKavuPageHost
 {
     Q_OBJECT
 public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    QTabWidget *pageControl() const { return m_pageControl; }
-    TKavuPage *page(const QString &name) const;
+    QTabWidget *pageControl() const override { return m_pageControl; }
+    TKavuPage *page(const QString &name) const override;
     QList<TKavuPage *> pages() const { return m_pages; }
     // The book list's bar; the books page places it.
-    TBookListBar *bookListBar() const { return m_bookListBar; }
+    TBookListBar *bookListBar() const override { return m_bookListBar; }
     QFrame *mainNavigationBar() const { return m_navMain; }
     // Makes the page current and runs its show handler.
-    void showPage(const QString &name);
+    void showPage(const QString &name) override;
 
     // "WUF Kavu³ 3.2024..." or "WUF Kavu³", as the version option says.
     QString applicationTitle() const { return m_applicationTitle; }
@@ -44,7 +46,7 @@ public:
     QList<TWUF_ImageLabel *> navigationLabels() const;
 
     // Page navigation, shared by the main bar's labels and the book list's lend, return and print.
-    void Nav_Main_Click(QObject *sender);
+    void Nav_Main_Click(QObject *sender) override;
     void ResetNavigationHighlight();
     void EnableNavigation(QObject *sender, bool booksValue, bool othersValue);
     // Leave pictures with mouse reaction, or hover pictures for good, as the hover option says.
@@ -58,25 +60,6 @@ public:
     // The first showing's steps, run once when the window is first shown.
     void FormShow();
     void setVisible(bool visible) override;
-
-signals:
-    // Seams of the start-up and the navigation; the pages that own the work connect to them.
-    void formCreated();                  // creation done: sizes, lists, button states of the pages
-    void detailDrawingStyleRequested();  // first showing: drawing style of the detail list
-    void databaseOpened();               // the tables are open and bound
-    void gridCaptionsRequested();        // column titles and widths of the book, author, publisher grids
-    void lookupGridCaptionsRequested();  // headings of the online lookup's result grid
-    void onlineSearchOptionsRequested(); // add-book page takes the search options
-    void addPagesResetRequested();       // add-book and add-author pages: empty, plain add state
-    void detailPanelRequested();         // detail panel laid out and filled for the current book
-    void bookFilterRequested();          // the book filter is applied
-    void setupNavigationCaptionsRequested();
-    void editCurrentBookRequested(); // before the edit page is shown
-    void lendCurrentBookRequested();
-    void retrieveCurrentBookRequested();
-    void printBookListRequested();
-    void aboutRequested();
-    void helpRequested(); // before the help page is shown
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,12 +1,12 @@
 #include "app/pages.h"
 
-#include "app/booklistbar.h"
+#include "ui/booklistbar.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
-#include "catalogue/addbookpage.h"
-#include "catalogue/bookspage.h"
-#include "catalogue/editbookpage.h"
-#include "help/helppage.h"
+#include "pages/catalogue/addbookpage.h"
+#include "pages/catalogue/bookspage.h"
+#include "pages/catalogue/editbookpage.h"
+#include "pages/help/helppage.h"
 #include "ui/twuf_htmllabel.h"
 
 #include <QComboBox>
@@ -103,11 +103,6 @@ public:
 };
 
 } // namespace
-
-TKavuPage::TKavuPage(const QString &name, TForm1 *form) : QWidget(form), m_form(form)
-{
-    setObjectName(name);
-}
 
 QStringList kavuPageNames()
 {

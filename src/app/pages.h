@@ -1,6 +1,6 @@
 #pragma once
 
-#include "help/captionrow.h"
+#include "ui/kavupage.h"
 
 #include <QList>
 #include <QString>
@@ -8,29 +8,6 @@
 #include <QWidget>
 
 class TForm1;
-
-// One page of the main window's page control. Every page is a class of its own; the frame calls
-// these hooks at fixed points of the start-up and of the navigation, and a page overrides what it
-// needs.
-class TKavuPage : public QWidget
-{
-    Q_OBJECT
-public:
-    TKavuPage(const QString &name, TForm1 *form);
-
-    TForm1 *form() const { return m_form; }
-
-    // Once, while the main window is created, after every page exists.
-    virtual void formCreate() {}
-    // Each time the navigation makes this page the current one.
-    virtual void pageShow() {}
-    // Built-in German texts of the page's controls: captions (Caption, LabelCaption, HTMLText,
-    // Watermark) and hints (property Hint).
-    virtual QList<TCaptionRow> captionRows() const { return {}; }
-
-private:
-    TForm1 *m_form;
-};
 
 // The nine pages in page-control order.
 QStringList kavuPageNames();

@@ -1,10 +1,10 @@
 #include "app/shellcaptions.h"
 
-#include "app/appstate.h"
+#include "base/appstate.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/pages.h"
-#include "help/helpframe.h"
+#include "features/help/helpframe.h"
 #include "settings/langtable.h"
 #include "settings/setupkeys.h"
 #include "ui/formutils.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "help/captionrow.h"
+#include "ui/captionrow.h"
 
 #include <QList>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "cli/kavucli.h"
 
-#include "app/appstate.h"
-#include "app/installconfig.h"
-#include "catalogue/bookfilter.h"
-#include "catalogue/bookinsert.h"
+#include "base/appstate.h"
+#include "base/installconfig.h"
+#include "features/catalogue/bookfilter.h"
+#include "features/catalogue/bookinsert.h"
 #include "db/covers.h"
 #include "db/database.h"
 #include "db/kavutable.h"

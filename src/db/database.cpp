@@ -1,5 +1,6 @@
 #include "db/database.h"
 
+#include "db/indexes.h"
 #include "db/kavutable.h"
 
 #include <QDir>
@@ -408,6 +409,11 @@ bool createAndUpgrade()
             }
             t.aResult.Add_Field = true;
         }
+    }
+    if (const QString error = CreateMissingIndexes(); !error.isEmpty()) {
+        setError(TDatabaseError::SqlError, error);
+        query.exec(QStringLiteral("ROLLBACK"));
+        return false;
     }
     if (!query.exec(QStringLiteral("COMMIT"))) {
         setError(

@@ -1,7 +1,7 @@
 #include "lookup/booksearch.h"
 
-#include "app/appstate.h"
-#include "app/installconfig.h"
+#include "base/appstate.h"
+#include "base/installconfig.h"
 #include "lookup/httpget.h"
 #include "lookup/httpstatus.h"
 #include "lookup/lookupflags.h"

@@ -1,6 +1,6 @@
 #include "lookup/googlerequest.h"
 
-#include "app/installconfig.h"
+#include "base/installconfig.h"
 #include "lookup/httpget.h"
 #include "lookup/httpstatus.h"
 #include "lookup/searchquery.h"

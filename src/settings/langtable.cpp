@@ -1,5 +1,7 @@
 #include "settings/langtable.h"
 
+#include "settings/helparticles.h"
+
 #include "settings/keyedtexts.h"
 #include "settings/langtabledata.h"
 #include "settings/programtexts.h"
@@ -18,13 +20,27 @@ QString singleLine(QString text)
     return text.trimmed();
 }
 
+// Defaults kept as resource files rather than in the table.
+QString resourceDefault(const QString &key)
+{
+    static const QString articlePrefix = QStringLiteral("sPanel_Help_Main_");
+    if (key.startsWith(articlePrefix))
+        return helpArticleBody(key.mid(articlePrefix.size()).toInt());
+    if (key == QLatin1String("sHTMLHead_addBatch_Body"))
+        return addBatchExplanationBody();
+    return {};
+}
+
 TKeyedTexts &table()
 {
     static TKeyedTexts instance([] {
         QList<TLangString> defaults;
         defaults.reserve(LangStringDefaultCount);
-        for (const TLangStringDefault &d : LangStringDefaults)
-            defaults.append({QString::fromUtf8(d.aKey), singleLine(QString::fromUtf8(d.aText))});
+        for (const TLangStringDefault &d : LangStringDefaults) {
+            const QString key = QString::fromUtf8(d.aKey);
+            const QString text = d.aText ? QString::fromUtf8(d.aText) : resourceDefault(key);
+            defaults.append({key, singleLine(text)});
+        }
         return defaults;
     }());
     return instance;

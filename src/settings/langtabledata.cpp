@@ -1,7 +1,6 @@
 #include "settings/langtabledata.h"
 
-#include "help/aboutinfo.h"
-#include "help/helparticles.h"
+#include "base/aboutinfo.h"
 
 // Texts are UTF-8. The help articles and the rights notice are those of the help and about pages.
 // The frame of the help pages holds no "%" besides its three places, so any formatter fills it.
@@ -28,18 +27,18 @@ const TLangStringDefault LangStringDefaults[LangStringDefaultCount] = {
     {"sPanel_Help_Head_09", "Einstellungen"},
     {"sPanel_Help_Head_10", "Liste einlesen"},
     {"sHelp", "<!DOCTYPE html><html lang=\"de\"><head><meta charset=\"UTF-8\"><meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\"><title>%s</title><style>body { font-family: Arial, sans-serif; margin: 20px; padding: 20px; } header { background-color: #4CAF50; color: white; text-align: center; padding: 10px; } section { margin-top: 20px; } article { border: 1px solid #ccc; padding: 10px; margin-bottom: 10px; } footer { position: fixed; left: 0; right: 0; bottom: 0; background-color: #333; color: white; text-align: center; }</style></head><body><header><h1>%s</h1></header>%s<footer><p>© 2024 WUF Kavu³ developers – freie Software unter der GNU GPL, Version 3 oder später</p></footer></body></html>"},
-    {"sPanel_Help_Main_01", kHelpArticleBody01},
-    {"sPanel_Help_Main_02", kHelpArticleBody02},
-    {"sPanel_Help_Main_03", kHelpArticleBody03},
-    {"sPanel_Help_Main_04", kHelpArticleBody04},
-    {"sPanel_Help_Main_05", kHelpArticleBody05},
-    {"sPanel_Help_Main_06", kHelpArticleBody06},
-    {"sPanel_Help_Main_07", kHelpArticleBody07},
-    {"sPanel_Help_Main_08", kHelpArticleBody08},
-    {"sPanel_Help_Main_09", kHelpArticleBody09},
-    {"sPanel_Help_Main_10", kHelpArticleBody10},
+    {"sPanel_Help_Main_01", nullptr},
+    {"sPanel_Help_Main_02", nullptr},
+    {"sPanel_Help_Main_03", nullptr},
+    {"sPanel_Help_Main_04", nullptr},
+    {"sPanel_Help_Main_05", nullptr},
+    {"sPanel_Help_Main_06", nullptr},
+    {"sPanel_Help_Main_07", nullptr},
+    {"sPanel_Help_Main_08", nullptr},
+    {"sPanel_Help_Main_09", nullptr},
+    {"sPanel_Help_Main_10", nullptr},
     {"sHTMLHead_addBatch_Head", "Stapelverarbeitung: ISBN Online suchen"},
-    {"sHTMLHead_addBatch_Body", kAddBatchExplanationBody},
+    {"sHTMLHead_addBatch_Body", nullptr},
     {"sMemo_About_04_AppLegalInfo_01", "Dieses Programm nutzt keinerlei Werbung."},
     {"sMemo_About_04_AppLegalInfo_02", "Dieses Programm nutzt keinerlei Tracking."},
     {"sMemo_About_04_AppLegalInfo_03", "Alles, was über das Internet abgerufen wird, obliegt einer automatisierten Verarbeitung. Hierbei kann der Betreiber des Dienstes auf personenbezogene Daten zugreifen. Weitere Informationen sind auf den Seiten des Betreibers zu finden."},

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/appstate.h"
-#include "app/kavufont.h"
-#include "app/setupdata.h"
+#include "base/appstate.h"
+#include "base/kavufont.h"
+#include "base/setupdata.h"
 
 #include <QString>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/setupdata.h"
+#include "base/setupdata.h"
 
 #include <QList>
 #include <QString>

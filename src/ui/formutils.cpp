@@ -1,6 +1,6 @@
 #include "ui/formutils.h"
 
-#include "app/kavucolor.h"
+#include "base/kavucolor.h"
 #include "ui/twuf_stringgrid.h"
 
 #include <QAbstractButton>

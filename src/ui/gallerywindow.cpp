@@ -1,6 +1,6 @@
 #include "ui/gallerywindow.h"
 
-#include "app/appstate.h"
+#include "base/appstate.h"
 #include "ui/menustyle.h"
 
 #include "ui/twuf_autosizecheckbox.h"

@@ -1,7 +1,7 @@
 #include "ui/menustyle.h"
 
-#include "app/appstate.h"
-#include "app/kavucolor.h"
+#include "base/appstate.h"
+#include "base/kavucolor.h"
 #include "settings/langtable.h"
 #include "ui/textutils.h"
 

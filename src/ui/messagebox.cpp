@@ -1,7 +1,7 @@
 #include "ui/messagebox.h"
 
-#include "app/appstate.h"
-#include "app/kavucolor.h"
+#include "base/appstate.h"
+#include "base/kavucolor.h"
 #include "ui/dialogcaptionbar.h"
 #include "ui/dialogseam.h"
 #include "ui/formutils.h"

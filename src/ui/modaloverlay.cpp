@@ -1,6 +1,6 @@
 #include "ui/modaloverlay.h"
 
-#include "app/kavucolor.h"
+#include "base/kavucolor.h"
 #include "ui/formutils.h"
 #include "ui/textutils.h"
 

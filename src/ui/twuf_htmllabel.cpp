@@ -1,6 +1,6 @@
 #include "ui/twuf_htmllabel.h"
 
-#include "app/kavucolor.h"
+#include "base/kavucolor.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

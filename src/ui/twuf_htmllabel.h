@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/htmlmarkup.h"
+#include "features/markup/htmlmarkup.h"
 
 #include <QColor>
 #include <QWidget>

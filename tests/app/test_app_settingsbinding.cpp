@@ -1,5 +1,5 @@
-#include "app/appstate.h"
-#include "app/settingsbinding.h"
+#include "base/appstate.h"
+#include "ui/settingsbinding.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "app/appstate.h"
+#include "base/appstate.h"
 #include "app/mainwindow.h"
-#include "app/pages.h"
+#include "ui/kavupage.h"
 #include "ui/twuf_imagelabel.h"
 
 #include <QTabBar>

@@ -1,6 +1,6 @@
 #include "dbtesthelpers.h"
 
-#include "catalogue/bookfilter.h"
+#include "features/catalogue/bookfilter.h"
 #include "db/booktablemodel.h"
 
 #include <QTemporaryDir>

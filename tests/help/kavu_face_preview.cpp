@@ -1,10 +1,10 @@
 // Shows the splash screen, the about box (each page) and the help page; with --screenshot DIR it
 // saves one PNG per view into DIR and quits.
-#include "app/appstate.h"
-#include "help/aboutbox.h"
-#include "help/helppage.h"
-#include "help/resources.h"
-#include "help/splashscreen.h"
+#include "base/appstate.h"
+#include "pages/help/aboutbox.h"
+#include "pages/help/helppage.h"
+#include "ui/resources.h"
+#include "pages/help/splashscreen.h"
 #include "ui/twuf_progressbar.h"
 
 #include <QApplication>

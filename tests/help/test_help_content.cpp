@@ -1,8 +1,8 @@
-#include "help/aboutinfo.h"
-#include "help/greetingcounter.h"
-#include "help/helparticles.h"
-#include "help/helpframe.h"
-#include "help/icons.h"
+#include "base/aboutinfo.h"
+#include "features/help/greetingcounter.h"
+#include "settings/helparticles.h"
+#include "features/help/helpframe.h"
+#include "ui/icons.h"
 
 #include <QDomDocument>
 #include <QRegularExpression>
@@ -30,8 +30,8 @@ void TestHelpContent::articlesAreWellFormed_data()
     QTest::addColumn<bool>("formal");
     for (int i = 1; i <= 10; ++i)
         QTest::newRow(qPrintable(QStringLiteral("article %1").arg(i)))
-            << QString::fromUtf8(helpArticleBody(i)) << (i == 10);
-    QTest::newRow("batch explanation") << QString::fromUtf8(kAddBatchExplanationBody) << true;
+            << helpArticleBody(i) << (i == 10);
+    QTest::newRow("batch explanation") << addBatchExplanationBody() << true;
 }
 
 void TestHelpContent::articlesAreWellFormed()
@@ -58,10 +58,10 @@ void TestHelpContent::articlesAreWellFormed()
 
 void TestHelpContent::articleNumbersOutsideRange()
 {
-    QVERIFY(helpArticleBody(0) == nullptr);
-    QVERIFY(helpArticleBody(11) == nullptr);
-    QVERIFY(helpArticleBody(1) == kHelpArticleBody01);
-    QVERIFY(helpArticleBody(10) == kHelpArticleBody10);
+    QVERIFY(helpArticleBody(0).isEmpty());
+    QVERIFY(helpArticleBody(11).isEmpty());
+    QVERIFY(helpArticleBody(1).startsWith(QLatin1String("<section><article>")));
+    QVERIFY(helpArticleBody(10).startsWith(QLatin1String("<section><article>")));
 }
 
 void TestHelpContent::frameFillsPlacesInOrder_data()

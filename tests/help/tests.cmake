@@ -1,4 +1,4 @@
-kavu_test(NAME test_help_content SOURCES ${KAVU_TEST_DIR}/test_help_content.cpp)
+kavu_test(NAME test_help_content GUI SOURCES ${KAVU_TEST_DIR}/test_help_content.cpp)
 kavu_test(NAME test_help_windows GUI SOURCES ${KAVU_TEST_DIR}/test_help_windows.cpp)
 
 # Shows the splash screen, every page of the about box and the help page, and saves screenshots.

@@ -1,5 +1,5 @@
-#include "help/aboutinfo.h"
-#include "help/helparticles.h"
+#include "base/aboutinfo.h"
+#include "settings/helparticles.h"
 #include "settings/langcodes.h"
 #include "settings/langtable.h"
 
@@ -127,8 +127,8 @@ private slots:
             QVERIFY2(frame.contains(QLatin1String(needle)), needle);
 
         // The full articles and the rights notice of the help and about pages, on one line each.
-        const auto flat = [](const char *text) {
-            return QString::fromUtf8(text).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed();
+        const auto flat = [](QString text) {
+            return text.replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed();
         };
         for (int i = 1; i <= 10; ++i) {
             const QString body =
@@ -136,7 +136,7 @@ private slots:
             QCOMPARE(body, flat(helpArticleBody(i)));
             QVERIFY(body.startsWith(QStringLiteral("<section><article>")));
         }
-        QCOMPARE(GetLangString(QStringLiteral("sHTMLHead_addBatch_Body")), flat(kAddBatchExplanationBody));
+        QCOMPARE(GetLangString(QStringLiteral("sHTMLHead_addBatch_Body")), flat(addBatchExplanationBody()));
         QCOMPARE(GetLangString(QStringLiteral("Memo_About_05_AppCopyright_04")),
                  QString::fromUtf8(KavuAbout::kCopyright04));
     }

@@ -1,5 +1,5 @@
-#include "app/appstate.h"
-#include "catalogue/addbookpage.h"
+#include "base/appstate.h"
+#include "pages/catalogue/addbookpage.h"
 #include "db/database.h"
 #include "settings/langfile.h"
 #include "settings/langtable.h"

@@ -1,4 +1,4 @@
-#include "app/appstate.h"
+#include "base/appstate.h"
 #include "lookup/booksearch.h"
 #include "lookup/googlerequest.h"
 #include "lookup/lookupflags.h"

@@ -1,4 +1,4 @@
-#include "refdata/defaultlists.h"
+#include "features/refdata/defaultlists.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/installconfig.h"
+#include "base/installconfig.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "app/appstate.h"
-#include "app/kavucolor.h"
+#include "base/appstate.h"
+#include "base/kavucolor.h"
 #include "settings/setupio.h"
 #include "settings/setupkeys.h"
 #include "settings/xmlconfig.h"

@@ -1,8 +1,8 @@
-#include "app/appstate.h"
+#include "base/appstate.h"
 #include "app/mainwindow.h"
-#include "app/pages.h"
+#include "ui/kavupage.h"
 #include "app/shellcaptions.h"
-#include "help/devtools.h"
+#include "app/devtools.h"
 #include "settings/langtable.h"
 
 #include <QLabel>

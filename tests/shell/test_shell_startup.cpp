@@ -1,5 +1,5 @@
 #include "app/application.h"
-#include "app/appstate.h"
+#include "base/appstate.h"
 #include "app/mainwindow.h"
 #include "settings/langtable.h"
 #include "support/programstart.h"

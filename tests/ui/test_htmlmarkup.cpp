@@ -1,4 +1,4 @@
-#include "ui/htmlmarkup.h"
+#include "features/markup/htmlmarkup.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "app/appstate.h"
+#include "base/appstate.h"
 #include "ui/dialogseam.h"
 #include "ui/formutils.h"
 #include "ui/messagebox.h"

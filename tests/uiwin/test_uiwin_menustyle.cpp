@@ -1,5 +1,5 @@
-#include "app/appstate.h"
-#include "app/kavucolor.h"
+#include "base/appstate.h"
+#include "base/kavucolor.h"
 #include "ui/menustyle.h"
 #include "ui/textutils.h"
 

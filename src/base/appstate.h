@@ -1,0 +1,56 @@
+#pragma once
+
+#include "base/installconfig.h"
+#include "base/setupdata.h"
+
+#include <QString>
+
+// The one application-state object: the settings record, the installation configuration and the
+// process-wide flags. Every part of the program reaches them through the references below.
+class KavuState
+{
+public:
+    static KavuState &instance();
+
+    TSetupData SetupData;
+    TInstallConfig Install;
+
+    bool StartupRunning = true;
+    bool DebugMode = false;
+    bool DebugComponentTools = false;
+    bool DebugDataTools = false;
+    bool DebugQueryUrl = false;
+    bool DebugQueryUrl2 = false;
+    bool SetupFirstShow = true;
+    bool AuthorFilterBusy = false;
+    bool AuthorImportBusy = false;
+
+private:
+    KavuState();
+    KavuState(const KavuState &) = delete;
+    KavuState &operator=(const KavuState &) = delete;
+};
+
+inline TSetupData &SetupData = KavuState::instance().SetupData;
+inline bool &StartupRunning = KavuState::instance().StartupRunning;
+inline bool &DebugMode = KavuState::instance().DebugMode;
+inline bool &DebugComponentTools = KavuState::instance().DebugComponentTools;
+inline bool &DebugDataTools = KavuState::instance().DebugDataTools;
+inline bool &DebugQueryUrl = KavuState::instance().DebugQueryUrl;
+inline bool &DebugQueryUrl2 = KavuState::instance().DebugQueryUrl2;
+inline bool &SetupFirstShow = KavuState::instance().SetupFirstShow;
+inline bool &AuthorFilterBusy = KavuState::instance().AuthorFilterBusy;
+inline bool &AuthorImportBusy = KavuState::instance().AuthorImportBusy;
+
+// Fills the fixed names and locations and the 38 font objects into SetupData. Runs once at start,
+// before any window exists.
+void InitSetupData(const QString &programFolder);
+
+// programFolder with exactly one trailing '/' (also for the root folder "/").
+QString KavuFolderWithSeparator(const QString &programFolder);
+
+// The folder that holds the catalogue, setup/ and lang/: the executable's folder, or, when that is not
+// writable (an installed copy), the same layout below the user's application data folder.
+QString KavuProgramFolder();
+// The decision itself, for a given executable folder and data folder; creates dataFolder when used.
+QString KavuPickProgramFolder(const QString &executableFolder, const QString &dataFolder);

@@ -1,1 +1,0 @@
-list(APPEND KAVU_CORE_SOURCES ${KAVU_FRAGMENT_DIR}/bookfilter.h ${KAVU_FRAGMENT_DIR}/bookfilter.cpp)

@@ -1,1 +1,0 @@
-list(APPEND KAVU_GUI_SOURCES ${KAVU_FRAGMENT_DIR}/devtools.h ${KAVU_FRAGMENT_DIR}/devtools.cpp)

@@ -1,9 +1,0 @@
-list(APPEND KAVU_CORE_SOURCES
-  ${KAVU_FRAGMENT_DIR}/booksearch.h ${KAVU_FRAGMENT_DIR}/booksearch.cpp
-  ${KAVU_FRAGMENT_DIR}/googlerequest.h ${KAVU_FRAGMENT_DIR}/googlerequest.cpp
-  ${KAVU_FRAGMENT_DIR}/httpget.h ${KAVU_FRAGMENT_DIR}/httpget.cpp
-  ${KAVU_FRAGMENT_DIR}/httpstatus.h ${KAVU_FRAGMENT_DIR}/httpstatus.cpp
-  ${KAVU_FRAGMENT_DIR}/isbn.h ${KAVU_FRAGMENT_DIR}/isbn.cpp
-  ${KAVU_FRAGMENT_DIR}/lookupflags.h ${KAVU_FRAGMENT_DIR}/lookupflags.cpp
-  ${KAVU_FRAGMENT_DIR}/searchquery.h ${KAVU_FRAGMENT_DIR}/searchquery.cpp
-  ${KAVU_FRAGMENT_DIR}/volumes.h ${KAVU_FRAGMENT_DIR}/volumes.cpp)
