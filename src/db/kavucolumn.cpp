@@ -211,8 +211,8 @@ void KavuColumnStore::compactIfWasteful()
 
 qsizetype KavuColumnStore::bytes() const
 {
-    qsizetype total = qsizetype(m_kinds.capacity() + m_values.capacity() * sizeof(std::uint64_t) +
-                                m_chars.capacity() * sizeof(char16_t));
+    qsizetype total = qsizetype(m_kinds.size() + m_values.size() * sizeof(std::uint64_t) +
+                                m_chars.size() * sizeof(char16_t));
     for (const QByteArray &b : m_blobs)
         total += b.size();
     for (const QString &s : m_big)

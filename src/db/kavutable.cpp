@@ -417,7 +417,7 @@ const KavuColumnStore *KavuTable::columnStore(int column) const
 
 qsizetype KavuTable::memoryBytes() const
 {
-    qsizetype total = m_ids.capacity() * qsizetype(sizeof(qint64)) + m_visible.capacity() * qsizetype(sizeof(int));
+    qsizetype total = m_ids.size() * qsizetype(sizeof(qint64)) + m_visible.size() * qsizetype(sizeof(int));
     for (const KavuColumnStore &column : m_columns)
         total += column.bytes();
     return total;
