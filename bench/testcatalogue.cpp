@@ -1,6 +1,7 @@
 #include "testcatalogue.h"
 
 #include "db/database.h"
+#include "db/indexes.h"
 
 #include <QRandomGenerator>
 #include <QSqlError>
@@ -144,6 +145,14 @@ bool GenerateTestCatalogue(const QString &folder, const TTestCatalogueOptions &o
     QSqlQuery query(db);
     bool ok = db.transaction();
 
+    // Rows go in faster without indexes to keep in step; they are built once at the end.
+    QStringList indexes;
+    ok = ok && query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"));
+    while (ok && query.next())
+        indexes << query.value(0).toString();
+    for (const QString &index : std::as_const(indexes))
+        ok = ok && query.exec(QStringLiteral("DROP INDEX \"%1\"").arg(index));
+
     ok = ok && query.prepare(QStringLiteral("INSERT INTO table_author (author_lastname, author_firstname, "
                                             "author_birthdate, author_birthplace) VALUES (?, ?, ?, ?)"));
     for (int i = 0; ok && i < options.authors; ++i) {
@@ -214,8 +223,13 @@ bool GenerateTestCatalogue(const QString &folder, const TTestCatalogueOptions &o
         query.addBindValue(random.bounded(6));
         ok = query.exec();
     }
+    QString indexError;
+    if (ok) {
+        indexError = CreateMissingIndexes();
+        ok = indexError.isEmpty();
+    }
     if (!ok) {
-        *error = query.lastError().text();
+        *error = indexError.isEmpty() ? query.lastError().text() : indexError;
         db.rollback();
         query = QSqlQuery();
         CloseDatabase();

@@ -29,6 +29,7 @@ public:
     int size() const { return int(m_kinds.size()); }
     void clear();
     void reserve(qsizetype rows, qsizetype chars);
+    qsizetype charCount() const { return qsizetype(m_chars.size()); }
 
     Kind kind(int index) const { return Kind(m_kinds[size_t(index)]); }
     bool isNull(int index) const { return kind(index) == Null; }

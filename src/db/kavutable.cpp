@@ -57,10 +57,10 @@ void KavuFoldedColumn::clear()
     m_unused = 0;
 }
 
-void KavuFoldedColumn::reserve(qsizetype rows)
+void KavuFoldedColumn::reserve(qsizetype rows, qsizetype chars)
 {
     m_spans.reserve(size_t(rows));
-    m_chars.reserve(size_t(rows) * 24);
+    m_chars.reserve(size_t(chars));
 }
 
 KavuFoldedColumn::Span KavuFoldedColumn::store(QStringView text, bool isText)
@@ -265,10 +265,12 @@ bool KavuTable::readRows(QString *error)
     sqlite3_finalize(statement);
     statement = nullptr;
     m_ids.reserve(rows);
+    // Texts get their room once the first rows tell how long they are.
+    constexpr qsizetype sampleRows = 1024;
     for (int c : kept)
-        m_columns[size_t(c)].reserve(rows, rows * 16);
+        m_columns[size_t(c)].reserve(rows, std::min<qsizetype>(rows, sampleRows) * 32);
     for (auto &copy : m_foldedCopies)
-        copy.second.reserve(rows);
+        copy.second.reserve(rows, std::min<qsizetype>(rows, sampleRows) * 32);
     for (auto &copy : m_idCopies)
         copy.second.reserve(size_t(rows));
 
@@ -308,6 +310,14 @@ bool KavuTable::readRows(QString *error)
             }
         }
         keptAppend(int(m_ids.size()) - 1);
+        if (m_ids.size() == sampleRows && rows > sampleRows) {
+            // A block grown by doubling would be copied several times and end up to twice too big.
+            const auto expected = [rows](qsizetype sampled) { return sampled * rows / sampleRows * 9 / 8 + 64; };
+            for (int c : kept)
+                m_columns[size_t(c)].reserve(rows, expected(m_columns[size_t(c)].charCount()));
+            for (auto &copy : m_foldedCopies)
+                copy.second.reserve(rows, expected(copy.second.charCount()));
+        }
     }
     const bool ok = step == SQLITE_DONE;
     if (!ok)
@@ -476,7 +486,7 @@ void KavuTable::fillKept(int column)
         if (copy.first != column)
             continue;
         copy.second.clear();
-        copy.second.reserve(allCount());
+        copy.second.reserve(allCount(), store.charCount());
         for (int i = 0; i < allCount(); ++i)
             copy.second.append(store, i);
     }

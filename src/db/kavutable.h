@@ -40,7 +40,8 @@ public:
     // False for a value that is neither text nor null (a number, say).
     bool isText(int index) const { return m_spans[size_t(index)].text; }
     void clear();
-    void reserve(qsizetype rows);
+    void reserve(qsizetype rows, qsizetype chars);
+    qsizetype charCount() const { return qsizetype(m_chars.size()); }
     void append(const QVariant &value);
     void set(int index, const QVariant &value);
     void remove(int index);
