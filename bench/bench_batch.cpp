@@ -3,7 +3,7 @@
 // publisher found or created, as the batch page does one entry after the other.
 #include "benchregistry.h"
 
-#include "features/catalogue/bookinsert.h"
+#include "features/catalogue/bookwriter.h"
 #include "db/database.h"
 #include "db/kavutable.h"
 #include "lookup/googlerequest.h"

@@ -1,7 +1,7 @@
 #include "benchregistry.h"
 
 #include "features/catalogue/bookfilter.h"
-#include "features/catalogue/bookinsert.h"
+#include "features/catalogue/bookwriter.h"
 #include "db/covers.h"
 #include "db/database.h"
 #include "db/kavutable.h"

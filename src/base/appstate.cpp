@@ -30,6 +30,31 @@ KavuState &KavuState::instance()
     return state;
 }
 
+void KavuState::resetForTest()
+{
+    SetupData = TSetupData();
+    Install = TInstallConfig();
+    StartupRunning = true;
+    DebugMode = false;
+    DebugComponentTools = kComponentTools;
+    DebugDataTools = kDataTools;
+    DebugQueryUrl = false;
+    DebugQueryUrl2 = false;
+    SetupFirstShow = true;
+    AuthorFilterBusy = false;
+    AuthorImportBusy = false;
+    LookupRequested = false;
+    LookupBusy = false;
+    LookupStop = false;
+    for (const auto &hook : m_resetHooks)
+        hook();
+}
+
+void KavuState::addResetHook(std::function<void()> hook)
+{
+    m_resetHooks.push_back(std::move(hook));
+}
+
 QString KavuFolderWithSeparator(const QString &programFolder)
 {
     QString folder = QDir::fromNativeSeparators(programFolder);

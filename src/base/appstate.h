@@ -5,12 +5,23 @@
 
 #include <QString>
 
+#include <atomic>
+#include <functional>
+#include <vector>
+
 // The one application-state object: the settings record, the installation configuration and the
-// process-wide flags. Every part of the program reaches them through the references below.
+// process-wide flags, the lookup flags included. Every part of the program reaches them through the
+// references below. Layers above keep their own process-wide parts (the table registry, the open
+// catalogue) and register a reset here, so that one call puts everything back to its start values.
 class KavuState
 {
 public:
     static KavuState &instance();
+
+    // Back to the start values: record, configuration, flags, and every registered part. For tests.
+    void resetForTest();
+    // A layer above registers how its process-wide part returns to its start (run by resetForTest).
+    void addResetHook(std::function<void()> hook);
 
     TSetupData SetupData;
     TInstallConfig Install;
@@ -25,7 +36,14 @@ public:
     bool AuthorFilterBusy = false;
     bool AuthorImportBusy = false;
 
+    // Shared between the user-interface thread and the one search worker; no locks beyond these.
+    std::atomic<bool> LookupRequested{false}; // a search was started and its worker has not finished
+    std::atomic<bool> LookupBusy{false};      // the search is running
+    std::atomic<bool> LookupStop{false};      // the user asked the running search to stop
+
 private:
+    std::vector<std::function<void()>> m_resetHooks;
+
     KavuState();
     KavuState(const KavuState &) = delete;
     KavuState &operator=(const KavuState &) = delete;

@@ -3,7 +3,8 @@
 #include "base/appstate.h"
 #include "base/installconfig.h"
 #include "features/catalogue/bookfilter.h"
-#include "features/catalogue/bookinsert.h"
+#include "features/catalogue/authorservice.h"
+#include "features/catalogue/bookwriter.h"
 #include "db/covers.h"
 #include "db/database.h"
 #include "db/kavutable.h"
@@ -320,9 +321,7 @@ QString authorName(const KavuTable *books, int index)
     const qint64 id = books->cell(index, BC_book_author).toLongLong();
     const QString last = authors->textById(id, authors->fieldIndex(QStringLiteral("author_lastname")));
     const QString first = authors->textById(id, authors->fieldIndex(QStringLiteral("author_firstname")));
-    if (last.isEmpty() || first.isEmpty())
-        return last + first;
-    return last + QStringLiteral(", ") + first;
+    return AuthorListText(last, first);
 }
 
 // One book of the table (by position among all rows) as the cells books list prints.

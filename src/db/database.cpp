@@ -1,5 +1,7 @@
 #include "db/database.h"
 
+#include "base/appstate.h"
+
 #include "db/indexes.h"
 #include "db/kavutable.h"
 
@@ -231,6 +233,12 @@ bool reopenConnection()
 
 void InitTableRegistry()
 {
+    static const bool resetRegistered = [] {
+        // A test's reset closes the catalogue; the registry's fixed texts stay.
+        KavuState::instance().addResetHook([] { CloseDatabase(); });
+        return true;
+    }();
+    (void)resetRegistered;
     if (g_registryReady)
         return;
     for (int i = 0; i < KT_Count; ++i) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "base/appstate.h"
+
 #include <atomic>
 
-// Shared between the user-interface thread and the one search worker; no locks beyond these.
-extern std::atomic<bool> LookupRequested; // a search was started and its worker task has not finished
-extern std::atomic<bool> LookupBusy;      // SearchBooksOnline is running
-extern std::atomic<bool> LookupStop;      // the user asked the running search to stop
+// The lookup flags live in the one state object; these are their names.
+inline std::atomic<bool> &LookupRequested = KavuState::instance().LookupRequested;
+inline std::atomic<bool> &LookupBusy = KavuState::instance().LookupBusy;
+inline std::atomic<bool> &LookupStop = KavuState::instance().LookupStop;

@@ -146,28 +146,28 @@ QStringList ResultGridHeaderKeys()
 QStringList ResultGridRow(const TJSon_Items &item)
 {
     QStringList row(ResultGridColumnCount);
-    row[0] = item.Title;
-    row[1] = item.Author;
-    row[2] = item.Publisher;
-    row[3] = item.PublishDate;
-    row[4] = item.ListPrice;
+    row[RC_Title] = item.Title;
+    row[RC_Author] = item.Author;
+    row[RC_Publisher] = item.Publisher;
+    row[RC_PublishDate] = item.PublishDate;
+    row[RC_Price] = item.ListPrice;
     if (!item.ISBN10.isEmpty())
-        row[5] = FormatISBN(item.ISBN10);
+        row[RC_ISBN10] = FormatISBN(item.ISBN10);
     if (!item.ISBN13.isEmpty())
-        row[6] = FormatISBN(item.ISBN13);
-    row[7] = item.Description;
-    row[8] = item.ImageLinks_Thumbnail.trimmed().isEmpty() ? item.ImageLinks_SmallThumbnail
+        row[RC_ISBN13] = FormatISBN(item.ISBN13);
+    row[RC_Description] = item.Description;
+    row[RC_Thumbnail] = item.ImageLinks_Thumbnail.trimmed().isEmpty() ? item.ImageLinks_SmallThumbnail
                                                            : item.ImageLinks_Thumbnail;
-    row[9] = item.DownloadLink_epub;
-    row[10] = item.DownloadLink_pdf;
-    row[11] = item.WebReaderLink;
-    row[12] = item.PreviewLink;
+    row[RC_DownloadLink_epub] = item.DownloadLink_epub;
+    row[RC_DownloadLink_pdf] = item.DownloadLink_pdf;
+    row[RC_WebReaderLink] = item.WebReaderLink;
+    row[RC_PreviewLink] = item.PreviewLink;
     // Another kind of identifier fills a free ISBN column; it never replaces a real ISBN.
     if (!item.ISBNOTHER.isEmpty()) {
-        if (row[5].trimmed().isEmpty())
-            row[5] = item.ISBNOTHER;
-        else if (row[6].trimmed().isEmpty())
-            row[6] = item.ISBNOTHER;
+        if (row[RC_ISBN10].trimmed().isEmpty())
+            row[RC_ISBN10] = item.ISBNOTHER;
+        else if (row[RC_ISBN13].trimmed().isEmpty())
+            row[RC_ISBN13] = item.ISBNOTHER;
     }
     return row;
 }

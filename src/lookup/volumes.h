@@ -41,7 +41,26 @@ bool JsonInt32Value(const QJsonValue &value, int *out);
 TMyJSON ParseVolumes(const QString &json);
 TMyJSON ParseVolumeItems(const QString &json);
 
-inline constexpr int ResultGridColumnCount = 13;
+// The columns of the result grid, one candidate per row.
+enum TResultColumn
+{
+    RC_Title,
+    RC_Author,
+    RC_Publisher,
+    RC_PublishDate,
+    RC_Price,
+    RC_ISBN10,
+    RC_ISBN13,
+    RC_Description,
+    RC_Thumbnail,
+    RC_DownloadLink_epub,
+    RC_DownloadLink_pdf,
+    RC_WebReaderLink,
+    RC_PreviewLink,
+    RC_Count
+};
+
+inline constexpr int ResultGridColumnCount = RC_Count;
 inline const QString UnknownPublisherText = QStringLiteral("-unbekannter Verlag-");
 
 // The language keys of the result grid's column titles, in column order.

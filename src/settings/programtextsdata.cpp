@@ -20,7 +20,6 @@ const TProgramTextDefault ProgramTextDefaults[] = {
     {"sKavu_AddBook_Caption", "Neues Buch hinzufügen"},
     {"sKavu_AddBook_DatabaseError", "Die Datenbank meldet einen Fehler:<br>%1"},
     {"sKavu_AddBook_NotSaved", "Das Buch wurde nicht gespeichert:<br>%1"},
-    {"sKavu_AddBook_PictureUnreadable", "Die Datei<br><b>%1</b><br>ist kein lesbares Bild."},
     {"sKavu_AddBook_LinkCaption", "Internet .."},
     {"sKavu_AddBook_LinkFailed", "Da hat etwas im<br><b>Internet</b><br>nicht geklappt."},
     {"sKavu_AddBook_SearchNoAnswer", "Der Suchdienst hat nicht geantwortet.<br>%1"},
@@ -51,7 +50,6 @@ const TProgramTextDefault ProgramTextDefaults[] = {
     {"sKavu_EditBook_NotSaved", "Das Buch wurde nicht gespeichert."},
     {"sKavu_EditBook_CoverCaption", "Titelbild laden"},
     {"sKavu_EditBook_CoverNotLoaded", "Das Bild konnte nicht geladen werden:<br>%1<br>%2"},
-    {"sKavu_EditBook_FileTooLarge", "Die Datei ist zu groß."},
 
     // Detail panel of the book list.
     {"sKavu_Detail_Yes", "Ja"},
@@ -59,7 +57,6 @@ const TProgramTextDefault ProgramTextDefaults[] = {
     {"sKavu_Detail_NoCover", "Kein Cover"},
     {"sKavu_Detail_OpenPicture", "Bild öffnen"},
     {"sKavu_Detail_PictureCaption", "Cover"},
-    {"sKavu_Detail_PictureTooLarge", "Das Bild ist zu groß."},
 
     // Lending.
     {"sKavu_Borrow_ReadError", "Fehler beim Holen der Daten:<br>Verborgt"},

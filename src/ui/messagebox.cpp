@@ -1,5 +1,7 @@
 #include "ui/messagebox.h"
 
+#include "base/kavuclock.h"
+
 #include "base/appstate.h"
 #include "base/kavucolor.h"
 #include "ui/dialogcaptionbar.h"
@@ -250,7 +252,9 @@ void TForm_MessageBox::countdownTick()
 {
     // The remaining steps follow the clock, so the box closes after N seconds however often the
     // timer actually fires.
-    const qint64 elapsedSteps = m_clock.elapsed() * StepsPerSecond / 1000;
+    const double scale = KavuClock::animationScale();
+    const qint64 elapsedSteps = scale > 0.0 ? qint64(double(m_clock.elapsed()) / scale) * StepsPerSecond / 1000
+                                            : m_countdownSteps;
     const int remaining = int(qMax<qint64>(0, m_countdownSteps - elapsedSteps));
     m_progress->SetPosition(remaining);
     if (remaining <= 0) {

@@ -1,5 +1,7 @@
 #include "ui/modaloverlay.h"
 
+#include "base/kavuclock.h"
+
 #include "base/kavucolor.h"
 #include "ui/formutils.h"
 #include "ui/textutils.h"
@@ -79,17 +81,19 @@ int ShowModalDimmed(const TModalOverlay &options)
     const int target = qBound(1, options.Alpha, 255);
     auto *overlay = new ModalOverlayWidget(options.Owner, kavuColor(options.Color));
     QPointer<ModalOverlayWidget> guard(overlay);
-    overlay->setOpacity(options.FadeIn ? 1 : target);
+    const bool fadeIn = options.FadeIn && KavuClock::animationsOn();
+    const bool fadeOut = options.FadeOut && KavuClock::animationsOn();
+    overlay->setOpacity(fadeIn ? 1 : target);
     overlay->show();
     overlay->raise();
 
-    if (options.FadeIn) {
+    if (fadeIn) {
         int opacity = 1;
         while (opacity < target && guard) {
             opacity += qMin(5, target - opacity);
             overlay->setOpacity(opacity);
             overlay->repaint();
-            Delay(options.FadeInDelay);
+            Delay(KavuClock::scaled(options.FadeInDelay));
         }
     }
 
@@ -108,13 +112,13 @@ int ShowModalDimmed(const TModalOverlay &options)
 
     const int result = options.Dialog->exec();
 
-    if (options.FadeOut && guard) {
+    if (fadeOut && guard) {
         int opacity = overlay->opacity();
         while (opacity > 1 && guard) {
             opacity = qMax(0, opacity - 12);
             overlay->setOpacity(opacity);
             overlay->repaint();
-            Delay(options.FadeOutDelay);
+            Delay(KavuClock::scaled(options.FadeOutDelay));
         }
     }
     if (guard) {

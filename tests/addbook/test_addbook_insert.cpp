@@ -1,4 +1,4 @@
-#include "features/catalogue/bookinsert.h"
+#include "features/catalogue/bookwriter.h"
 #include "db/covers.h"
 #include "db/database.h"
 #include "db/dbtesthelpers.h"

@@ -1,3 +1,4 @@
+#include "base/kavuclock.h"
 #include "base/appstate.h"
 #include "base/installconfig.h"
 #include "pages/catalogue/addbookpage.h"
@@ -61,11 +62,15 @@ void TestAddBookPage::initTestCase()
     QVERIFY(m_service->start());
     InstallConfig().ServiceOrigin = m_service->origin();
     DialogSeam::setNonInteractive(true);
-    StartupRunning = false;
+    KavuClock::setAnimationScale(0);
 }
 
 void TestAddBookPage::init()
 {
+    // Each case starts from the program's start values, with the fake service as the origin.
+    KavuState::instance().resetForTest();
+    InstallConfig().ServiceOrigin = m_service->origin();
+    StartupRunning = false;
     m_dir = new QTemporaryDir;
     QVERIFY(OpenDatabase(m_dir->path()));
     QVERIFY(OpenTables());
@@ -77,9 +82,6 @@ void TestAddBookPage::init()
     a.CheckBox_SearchFilter_google_isbn = a.CheckBox_SearchFilter_google_title =
         a.CheckBox_SearchFilter_google_author = true;
     a.CheckBox_addbook_clearfields = false;
-    SetupData.General.CheckBox_Setup_LessQuestions = false;
-    SetupData.General.CheckBox_Setup_NoQuestions = false;
-    LookupStop = false;
     m_page = new AddBookPage(nullptr);
     m_page->resize(1280, 800);
     m_page->show();

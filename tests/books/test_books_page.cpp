@@ -1,3 +1,4 @@
+#include "base/kavuclock.h"
 #include "base/appstate.h"
 #include "ui/booklistbar.h"
 #include "app/mainwindow.h"
@@ -105,6 +106,7 @@ private:
 
 void TestBooksPage::initTestCase()
 {
+    KavuClock::setAnimationScale(0); // no waiting on fades and countdowns
     QVERIFY(m_dir.isValid());
     initKavuResources();
     InitSetupData(m_dir.path());

@@ -1,3 +1,4 @@
+#include "base/kavuclock.h"
 #include "db/dbtesthelpers.h"
 #include "lendingtesthelpers.h"
 
@@ -65,6 +66,7 @@ private:
 
 void TestEditBook::initTestCase()
 {
+    KavuClock::setAnimationScale(0); // no waiting on fades and countdowns
     initKavuResources();
     m_main = new QMainWindow;
     m_main->resize(1000, 700);

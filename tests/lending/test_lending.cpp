@@ -1,3 +1,4 @@
+#include "base/kavuclock.h"
 #include "db/dbtesthelpers.h"
 #include "lendingtesthelpers.h"
 
@@ -49,6 +50,7 @@ private:
 
 void TestLending::initTestCase()
 {
+    KavuClock::setAnimationScale(0); // no waiting on fades and countdowns
     initKavuResources();
     m_main = new QMainWindow;
     m_main->resize(900, 650);

@@ -1,3 +1,4 @@
+#include "base/kavuclock.h"
 #include "db/dbtesthelpers.h"
 #include "lendingtesthelpers.h"
 
@@ -101,6 +102,7 @@ private:
 private slots:
     void initTestCase()
     {
+        KavuClock::setAnimationScale(0); // no waiting on fades and countdowns
         QVERIFY(m_folder.isValid());
         DialogSeam::reset();
         DialogSeam::setNonInteractive(true);

@@ -1,3 +1,4 @@
+#include "base/kavuclock.h"
 #include "db/dbtesthelpers.h"
 #include "lending/lendingtesthelpers.h"
 
@@ -139,6 +140,7 @@ private:
 private slots:
     void initTestCase()
     {
+        KavuClock::setAnimationScale(0); // no waiting on fades and countdowns
         QVERIFY(m_folder.isValid());
         QVERIFY(m_service.start());
         // The fixture's cover addresses point at the fake service, so a row click can fetch them.

@@ -1,3 +1,4 @@
+#include "base/kavuclock.h"
 #include "base/appstate.h"
 #include "base/kavucolor.h"
 #include "app/mainwindow.h"
@@ -33,6 +34,7 @@ private:
 private slots:
     void initTestCase()
     {
+        KavuClock::setAnimationScale(0); // no waiting on fades and countdowns
         QVERIFY(m_folder.isValid());
         DialogSeam::setNonInteractive(true);
         InitSetupData(m_folder.path());

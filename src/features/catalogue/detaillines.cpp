@@ -1,5 +1,7 @@
 #include "features/catalogue/detaillines.h"
 
+#include "features/catalogue/authorservice.h"
+
 #include "features/lending/borrow.h"
 #include "db/database.h"
 #include "db/kavutable.h"
@@ -137,21 +139,7 @@ TDetailSources DetailSourcesFromRegistry()
 QString DetailAuthorText(const KavuTable *authors, const QVariant &link)
 {
     const std::optional<KavuRow> row = rowById(authors, link);
-    if (!row)
-        return {};
-    QString text = row->value(1).toString();
-    const QString first = row->value(2).toString();
-    if (!first.isEmpty())
-        text = QStringLiteral("%1, %2").arg(text, first);
-    const QString born = row->value(3).toString();
-    const QString died = row->value(5).toString();
-    if (!born.isEmpty() && !died.isEmpty())
-        text = QStringLiteral("%1 (%2-%3)").arg(text, born, died);
-    else if (!born.isEmpty())
-        text = QStringLiteral("%1 (* %2)").arg(text, born);
-    else if (!died.isEmpty())
-        text = QStringLiteral("%1 (+ %2)").arg(text, died);
-    return text;
+    return row ? AuthorDetailText(*row) : QString();
 }
 
 QString DetailPublisherText(const KavuTable *publishers, const QVariant &link)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/kavupage.h"
-#include "features/catalogue/bookinsert.h"
+#include "features/catalogue/bookwriter.h"
 
 #include <QByteArray>
 #include <QList>
@@ -109,7 +109,6 @@ private:
     void updateCoverView();
     void clearBookFields();
     void selectReference(QComboBox *box, qint64 id);
-    qint64 findOrAddAuthor(const QString &lastName, const QString &firstNames);
     void addReferenceByName(int tableIndex, const QString &field, const QString &caption,
                             const QString &inputTitle, const QString &prompt, const QString &notAdded,
                             const QString &exists, bool honourLessQuestions);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/kavufont.h"
+#include "pages/catalogue/bookgrid.h"
 #include "ui/kavupage.h"
 
 #include <QHeaderView>
@@ -21,50 +21,6 @@ class QTimer;
 class TDetailPanel;
 class TWUF_HTMLLabel;
 class TWUF_WatermarkEdit;
-
-// Counter text of the book list: position and row count, the count in red while filtered.
-QString BookCounterText(const QString &caption, int recNo, int count, bool filtered);
-// Where a styled cell's text starts for an alignment (0 left, 1 centre, 2 right).
-int GridCellTextX(int alignment, const QRect &cell, int textWidth);
-
-// Paints the book grid's cells with the column fonts, alignments and the two row colours.
-class TBookGridDelegate : public QStyledItemDelegate
-{
-    Q_OBJECT
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override;
-
-private:
-    // Font and metrics of each styled column, made again only when the setting changes: a
-    // repaint of the grid draws hundreds of cells.
-    struct ColumnFont
-    {
-        TKavuFont source;
-        QFont font;
-        std::optional<QFontMetrics> metrics;
-    };
-    const ColumnFont &columnFont(qsizetype style, const TKavuFont &font) const;
-
-    mutable std::array<ColumnFont, 8> m_fonts;
-};
-
-// The grid's row indicator: a small arrow beside the current book.
-class TBookGridIndicator : public QHeaderView
-{
-    Q_OBJECT
-public:
-    explicit TBookGridIndicator(QWidget *parent = nullptr);
-    void setCurrentRow(int row);
-
-protected:
-    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
-    QSize sizeHint() const override;
-
-private:
-    int m_current = -1;
-};
 
 // The books page: the book grid with its filter panel, the book-list bar and the detail panel.
 class BooksPage : public TKavuPage

@@ -1,5 +1,6 @@
 #include "pages/catalogue/detailpanel.h"
 
+#include "features/catalogue/coverfile.h"
 #include "base/appstate.h"
 #include "base/kavucolor.h"
 #include "ui/settingsbinding.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -625,21 +627,14 @@ void TDetailPanel::relaxAfterLayout()
 
 bool TDetailPanel::loadPicture(const QString &file, QByteArray *bytes)
 {
-    QFile in(file);
-    QString error;
-    if (in.size() > kMaxCoverBytes)
-        error = GetLangString(QStringLiteral("sKavu_Detail_PictureTooLarge"));
-    else if (!in.open(QIODevice::ReadOnly))
-        error = in.errorString();
-    else {
-        *bytes = in.readAll();
-        if (IsCoverPicture(*bytes, &error))
-            return true;
-        if (error.isEmpty())
-            error = GetLangString(QStringLiteral("sKavu_Picture_Unreadable"));
+    const TCoverFile cover = LoadCoverFile(file);
+    if (cover.ok()) {
+        *bytes = cover.Bytes;
+        return true;
     }
     ShowMessageBox_Thread({GetLangString(QStringLiteral("sKavu_Detail_PictureCaption")),
-                           QStringLiteral("%1<br>%2").arg(file.toHtmlEscaped(), error.toHtmlEscaped()),
+                           GetLangString(QStringLiteral("sKavu_EditBook_CoverNotLoaded"))
+                               .arg(QFileInfo(file).fileName().toHtmlEscaped(), cover.Error.toHtmlEscaped()),
                            GetLangString(QStringLiteral("Message_OK"))});
     return false;
 }

@@ -1,7 +1,8 @@
 #include "pages/catalogue/editbookpage.h"
 
 #include "ui/kavupage.h"
-#include "features/catalogue/bookinsert.h"
+#include "features/catalogue/bookwriter.h"
+#include "features/catalogue/coverfile.h"
 #include "db/covers.h"
 #include "db/database.h"
 #include "db/kavutable.h"
@@ -121,35 +122,6 @@ QString defaultPictureChooser(QWidget *parent)
     delete dialog;
     return path;
 }
-
-// Hides the book list's filter while saving so the book can be current whatever the filter says,
-// and keeps the views quiet until the save is done.
-class BookTableQuiet
-{
-public:
-    explicit BookTableQuiet(KavuTable *books) : m_books(books), m_filtered(books->isFiltered())
-    {
-        m_books->disableControls();
-        if (m_filtered)
-            m_books->setFiltered(false);
-    }
-    ~BookTableQuiet()
-    {
-        const qint64 id = m_books->currentId();
-        if (m_filtered)
-            m_books->setFiltered(true);
-        if (id >= 0)
-            m_books->moveToId(id);
-        m_books->enableControls();
-        emit m_books->afterScroll();
-    }
-    BookTableQuiet(const BookTableQuiet &) = delete;
-    BookTableQuiet &operator=(const BookTableQuiet &) = delete;
-
-private:
-    KavuTable *m_books;
-    bool m_filtered;
-};
 
 } // namespace
 
@@ -490,30 +462,15 @@ void EditBookPage::LoadBookForEdit()
 
 bool EditBookPage::loadCoverFile(const QString &path)
 {
-    QFile file(path);
-    QString error;
-    QByteArray bytes;
-    if (QFileInfo(path).size() > kMaxCoverBytes) {
-        error = GetLangString(QStringLiteral("sKavu_EditBook_FileTooLarge"));
-    } else if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
-    } else {
-        bytes = file.readAll();
-        QImage image;
-        if (!IsCoverPicture(bytes, &error) || !DecodeCover(bytes, &image)) {
-            if (error.isEmpty())
-                error = GetLangString(QStringLiteral("sKavu_Picture_Unreadable"));
-            bytes.clear();
-        }
-    }
-    if (bytes.isEmpty()) {
+    const TCoverFile cover = LoadCoverFile(path);
+    if (!cover.ok()) {
         ShowMessageBox_Thread({GetLangString(QStringLiteral("sKavu_EditBook_CoverCaption")),
                                GetLangString(QStringLiteral("sKavu_EditBook_CoverNotLoaded"))
-                                   .arg(QFileInfo(path).fileName().toHtmlEscaped(), error.toHtmlEscaped()),
+                                   .arg(QFileInfo(path).fileName().toHtmlEscaped(), cover.Error.toHtmlEscaped()),
                                GetLangString(QStringLiteral("Message_OK"))});
         return false;
     }
-    showCover(bytes);
+    showCover(cover.Bytes);
     return true;
 }
 
@@ -574,41 +531,22 @@ void EditBookPage::resizeEvent(QResizeEvent *event)
     m_coverLarge->setGeometry(rect());
 }
 
-EditBookPage::AuthorChoice EditBookPage::resolveAuthor(const QString &lastName, const QString &firstName)
+TBookAuthorLink EditBookPage::resolveAuthor(const QString &lastName, const QString &firstName)
 {
-    AuthorChoice choice;
+    TBookAuthorLink choice;
     if (lastName.isEmpty())
         return choice;
-    const TTable_Construct &authors = MyABS_Tables.atable_construct[KT_Authors];
-    QString sql = QStringLiteral("SELECT ") + authors.FieldNames.at(0) + QStringLiteral(" FROM ") +
-                  authors.TableName + QStringLiteral(" WHERE ") + authors.FieldNames.at(1) +
-                  QStringLiteral(" LIKE :LASTNAME");
-    if (!firstName.isEmpty())
-        sql += QStringLiteral(" AND ") + authors.FieldNames.at(2) + QStringLiteral(" LIKE :FIRSTNAME");
-    QSqlQuery query(MyABS_Database.aDataBase);
-    query.setForwardOnly(true);
-    int matches = 0;
-    qint64 firstId = -1;
-    if (query.prepare(sql)) {
-        query.bindValue(QStringLiteral(":LASTNAME"), lastName);
-        if (!firstName.isEmpty())
-            query.bindValue(QStringLiteral(":FIRSTNAME"), firstName);
-        if (query.exec()) {
-            while (query.next()) {
-                if (matches++ == 0)
-                    firstId = query.value(0).toLongLong();
-            }
-        }
-    }
+    const QList<qint64> matching = FindAuthorsLike(lastName, firstName);
+    const qsizetype matches = matching.size();
     if (matches == 0) {
-        choice.keep = false;
-        choice.create = true;
-        choice.fields = QStringList{lastName, firstName, QString(), QString(), QString(), QString()};
+        choice.Do = TBookAuthorLink::Create;
+        choice.Fields.LastName = lastName;
+        choice.Fields.FirstName = firstName;
         return choice;
     }
     if (matches == 1) {
-        choice.keep = false;
-        choice.id = firstId;
+        choice.Do = TBookAuthorLink::Link;
+        choice.Id = matching.constFirst();
         return choice;
     }
     TForm_SelectAuthor *dialog = TForm_SelectAuthor::instance();
@@ -620,18 +558,17 @@ EditBookPage::AuthorChoice EditBookPage::resolveAuthor(const QString &lastName, 
     if (ShowModalDimmed(overlay) != kModalResultOK)
         return choice;
     if (dialog->resultCreateNew()) {
-        choice.keep = false;
-        choice.create = true;
-        choice.fields = QStringList{dialog->resultAuthorLastName(),  dialog->resultAuthorFirstName(),
-                                    dialog->resultAuthorBirthDate(), dialog->resultAuthorBirthPlace(),
-                                    dialog->resultAuthorDeathDate(), dialog->resultAuthorURL()};
+        choice.Do = TBookAuthorLink::Create;
+        choice.Fields = {dialog->resultAuthorLastName(),  dialog->resultAuthorFirstName(),
+                         dialog->resultAuthorBirthDate(), dialog->resultAuthorBirthPlace(),
+                         dialog->resultAuthorDeathDate(), dialog->resultAuthorURL()};
         return choice;
     }
     bool isNumber = false;
     const qint64 id = dialog->resultAuthorID().trimmed().toLongLong(&isNumber);
     if (isNumber) {
-        choice.keep = false;
-        choice.id = id;
+        choice.Do = TBookAuthorLink::Link;
+        choice.Id = id;
     }
     return choice;
 }
@@ -645,107 +582,27 @@ bool EditBookPage::Panel_editbook_saveClick()
     if (!books || idText.isEmpty() || !isNumber || books->indexOfId(bookId) < 0 ||
         m_title->text().trimmed().isEmpty())
         return false;
+    TEditBookInput input;
     // The question comes before any write, so no transaction stays open while the dialog waits.
-    const AuthorChoice author = resolveAuthor(m_lastName->text().trimmed(), m_firstName->text().trimmed());
-    QString error;
-    bool written = false;
-    {
-        BookTableQuiet quiet(books);
-        written = writeBook(bookId, author, &error);
-    }
-    if (!written) {
-        reportSaveError(error);
+    input.Author = resolveAuthor(m_lastName->text().trimmed(), m_firstName->text().trimmed());
+    input.Title = m_title->text();
+    input.Publisher = m_publisher->text();
+    input.PublishDate = m_publishDate->text();
+    input.Price = m_price->text();
+    input.ISBN10 = m_isbn10->text();
+    input.ISBN13 = m_isbn13->text();
+    input.Description = m_memo->toPlainText();
+    input.Regal = m_regal->text();
+    input.RegalFach = m_regalFach->text();
+    if (coverShown())
+        input.Cover = m_coverBytes;
+    const TUpdateBookResult result = UpdateBook(bookId, input);
+    if (!result.Written) {
+        reportSaveError(result.Error);
         return false;
     }
     emit bookSaved(bookId);
     return true;
-}
-
-bool EditBookPage::writeBook(qint64 bookId, const AuthorChoice &author, QString *error)
-{
-    KavuTable *books = table(KT_Books);
-    if (!books->moveToId(bookId)) {
-        *error = books->lastError();
-        return false;
-    }
-    KavuTransaction transaction;
-    QList<int> columns{BC_book_name};
-    QVariantList values{m_title->text().trimmed()};
-
-    auto fail = [error](KavuTable *t) {
-        *error = t ? t->lastError() : QString();
-        return false;
-    };
-    auto link = [&](int tableIndex, const char *field, const QString &text, int column) {
-        if (text.isEmpty())
-            return true;
-        KavuTable *t = table(tableIndex);
-        const qint64 id = t ? t->findOrCreate(QLatin1String(field), text) : -1;
-        if (id < 0)
-            return fail(t);
-        columns << column;
-        values << id;
-        return true;
-    };
-
-    const QString date = m_publishDate->text().trimmed();
-    if (!date.isEmpty()) {
-        columns << BC_book_publishdate;
-        values << StoredPublishDate(date);
-    }
-    const QString price = m_price->text().trimmed();
-    if (!price.isEmpty()) {
-        columns << BC_book_price;
-        values << price;
-    }
-    if (!author.keep) {
-        qint64 authorId = author.id;
-        if (author.create) {
-            KavuTable *authors = table(KT_Authors);
-            if (!authors || !authors->append())
-                return fail(authors);
-            for (int i = 0; i < author.fields.size() && i + 1 < authors->columnCount(); ++i) {
-                if (!author.fields.at(i).isEmpty())
-                    authors->setValue(i + 1, author.fields.at(i));
-            }
-            if (!authors->post())
-                return fail(authors);
-            authorId = authors->lastPostedId();
-        }
-        columns << BC_book_author;
-        values << authorId;
-    }
-    if (!link(KT_Publishers, "publisher_name", m_publisher->text().trimmed(), BC_book_publisher))
-        return false;
-    const QString isbn10 = ISBNDigits(m_isbn10->text().trimmed());
-    if (!isbn10.isEmpty()) {
-        columns << BC_book_isbn10;
-        values << isbn10;
-    }
-    const QString isbn13 = StoredISBN13(m_isbn10->text(), m_isbn13->text());
-    if (!isbn13.isEmpty()) {
-        columns << BC_book_isbn13;
-        values << isbn13;
-    }
-    const QString memo = m_memo->toPlainText().trimmed();
-    if (!memo.isEmpty()) {
-        const qint64 description = FindOrCreateDescription(memo);
-        if (description < 0)
-            return fail(table(KT_Descriptions));
-        columns << BC_book_description;
-        values << description;
-    }
-    if (!link(KT_Shelves, "regal_name", m_regal->text().trimmed(), BC_book_regal) ||
-        !link(KT_Compartments, "regalfach_name", m_regalFach->text().trimmed(), BC_book_regalfach))
-        return false;
-    if (!books->updateRow(bookId, columns, values))
-        return fail(books);
-
-    // A missing old cover is no failure; a failed store is.
-    RemoveCover(*books);
-    if (coverShown() && !m_coverBytes.isEmpty() && !StoreCover(*books, m_coverBytes))
-        return fail(books);
-    return transaction.commit(error);
 }
 
 void EditBookPage::reportSaveError(const QString &error)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/catalogue/bookwriter.h"
 #include "ui/kavupage.h"
 
 #include <QByteArray>
@@ -61,17 +62,9 @@ private:
     void showCover(const QByteArray &bytes);
     void showNoCover();
     void choosePicture();
-    // The author link to write: -1 keeps the stored link. Asks the selection dialog when several
-    // authors fit; a new author is only described here and created inside the save's transaction.
-    struct AuthorChoice
-    {
-        bool keep = true;
-        qint64 id = -1;
-        bool create = false;
-        QStringList fields; // last name, first name, birth date, birth place, death date, URL
-    };
-    AuthorChoice resolveAuthor(const QString &lastName, const QString &firstName);
-    bool writeBook(qint64 bookId, const AuthorChoice &author, QString *error);
+    // The author link to write. Asks the selection dialog when several authors fit; a new author
+    // is only described here and created inside the save's transaction.
+    TBookAuthorLink resolveAuthor(const QString &lastName, const QString &firstName);
     void reportSaveError(const QString &error);
 
     QLabel *m_id = nullptr;

@@ -1,5 +1,7 @@
 #include "pages/help/splashscreen.h"
 
+#include "base/kavuclock.h"
+
 #include "base/appstate.h"
 #include "base/aboutinfo.h"
 #include "ui/formutils.h"
@@ -132,7 +134,7 @@ void TForm_SplashScreen::runProgress(const std::function<void(int)> &wait)
         if (wait)
             wait(ms);
         else
-            Delay(ms);
+            Delay(KavuClock::scaled(ms));
     }
 }
 

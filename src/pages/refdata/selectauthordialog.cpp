@@ -1,5 +1,6 @@
 #include "pages/refdata/selectauthordialog.h"
 
+#include "features/catalogue/authorservice.h"
 #include "db/database.h"
 #include "ui/captionapply.h"
 #include "ui/dialogcaptionbar.h"
@@ -202,30 +203,13 @@ void TForm_SelectAuthor::Prepare_StringGrid()
 
 void TForm_SelectAuthor::ReadAuthors_in_StringGrid()
 {
-    const TTable_Construct &authors = MyABS_Tables.atable_construct[KT_Authors];
-    if (!DatabaseIsOpen() || authors.FieldNames.size() < 3)
-        return;
-    // Columns by name: an upgraded catalogue may hold its columns in another order.
-    QString sql = QStringLiteral("SELECT ") +
-                  authors.FieldNames.mid(0, kListedFields).join(QStringLiteral(", ")) +
-                  QStringLiteral(" FROM ") + authors.TableName + QStringLiteral(" WHERE ") +
-                  authors.FieldNames.at(1) + QStringLiteral(" LIKE :LASTNAME");
-    if (!m_searchFirst.isEmpty())
-        sql += QStringLiteral(" AND ") + authors.FieldNames.at(2) + QStringLiteral(" LIKE :FIRSTNAME");
-    QSqlQuery query(MyABS_Database.aDataBase);
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        return;
-    query.bindValue(QStringLiteral(":LASTNAME"), m_searchLast);
-    if (!m_searchFirst.isEmpty())
-        query.bindValue(QStringLiteral(":FIRSTNAME"), m_searchFirst);
-    if (!query.exec())
+    if (!DatabaseIsOpen())
         return;
     int row = 1;
-    while (query.next()) {
+    for (const QVariantList &author : FindAuthorRowsLike(m_searchLast, m_searchFirst, kListedFields)) {
         m_grid->setRowCount(row + 1);
-        for (int col = 0; col < kListedFields; ++col)
-            m_grid->setCells(col, row, query.value(col).toString());
+        for (int col = 0; col < author.size(); ++col)
+            m_grid->setCells(col, row, author.at(col).toString());
         ++row;
     }
     m_grid->setRow(1);

@@ -1,4 +1,4 @@
-#include "features/catalogue/bookinsert.h"
+#include "features/catalogue/bookwriter.h"
 
 #include "db/covers.h"
 #include "db/database.h"
@@ -75,6 +75,108 @@ QString relaxedShortFormat(const QLocale &locale)
     format.replace(QRegularExpression(QStringLiteral("(?<!d)dd(?!d)")), QStringLiteral("d"));
     format.replace(QRegularExpression(QStringLiteral("(?<!M)MM(?!M)")), QStringLiteral("M"));
     return format;
+}
+
+// Hides the book list's filter while saving so the book can be current whatever the filter says,
+// and keeps the views quiet until the save is done.
+class BookTableQuiet
+{
+public:
+    explicit BookTableQuiet(KavuTable *books) : m_books(books), m_filtered(books->isFiltered())
+    {
+        m_books->disableControls();
+        if (m_filtered)
+            m_books->setFiltered(false);
+    }
+    ~BookTableQuiet()
+    {
+        const qint64 id = m_books->currentId();
+        if (m_filtered)
+            m_books->setFiltered(true);
+        if (id >= 0)
+            m_books->moveToId(id);
+        m_books->enableControls();
+        emit m_books->afterScroll();
+    }
+    BookTableQuiet(const BookTableQuiet &) = delete;
+    BookTableQuiet &operator=(const BookTableQuiet &) = delete;
+
+private:
+    KavuTable *m_books;
+    bool m_filtered;
+};
+
+bool writeBook(KavuTable *books, qint64 bookId, const TEditBookInput &input, QString *error)
+{
+    if (!books->moveToId(bookId)) {
+        *error = books->lastError();
+        return false;
+    }
+    KavuTransaction transaction;
+    QList<int> columns{BC_book_name};
+    QVariantList values{input.Title.trimmed()};
+
+    auto fail = [error](const QString &text) {
+        *error = text;
+        return false;
+    };
+    auto link = [&](int tableIndex, const char *field, const QString &text, int column) {
+        if (text.isEmpty())
+            return true;
+        KavuTable *t = table(tableIndex);
+        const qint64 id = t ? t->findOrCreate(QLatin1String(field), text) : -1;
+        if (id < 0)
+            return fail(t ? t->lastError() : QString());
+        columns << column;
+        values << id;
+        return true;
+    };
+    auto plain = [&](int column, const QString &text) {
+        if (!text.isEmpty()) {
+            columns << column;
+            values << text;
+        }
+    };
+
+    if (!transaction.isActive())
+        return fail(MyABS_Database.aDataBase.lastError().text());
+    const QString date = input.PublishDate.trimmed();
+    plain(BC_book_publishdate, date.isEmpty() ? date : StoredPublishDate(date));
+    plain(BC_book_price, input.Price.trimmed());
+    if (input.Author.Do != TBookAuthorLink::Keep) {
+        qint64 authorId = input.Author.Id;
+        if (input.Author.Do == TBookAuthorLink::Create) {
+            QString authorError;
+            authorId = CreateAuthor(input.Author.Fields, &authorError);
+            if (authorId < 0)
+                return fail(authorError);
+        }
+        columns << BC_book_author;
+        values << authorId;
+    }
+    if (!link(KT_Publishers, "publisher_name", input.Publisher.trimmed(), BC_book_publisher))
+        return false;
+    plain(BC_book_isbn10, ISBNDigits(input.ISBN10.trimmed()));
+    plain(BC_book_isbn13, StoredISBN13(input.ISBN10, input.ISBN13));
+    const QString memo = input.Description.trimmed();
+    if (!memo.isEmpty()) {
+        const qint64 description = FindOrCreateDescription(memo);
+        if (description < 0)
+            return fail(table(KT_Descriptions)->lastError());
+        columns << BC_book_description;
+        values << description;
+    }
+    if (!link(KT_Shelves, "regal_name", input.Regal.trimmed(), BC_book_regal) ||
+        !link(KT_Compartments, "regalfach_name", input.RegalFach.trimmed(), BC_book_regalfach))
+        return false;
+    if (!books->updateRow(bookId, columns, values))
+        return fail(books->lastError());
+
+    // A missing old cover is no failure; a failed store is.
+    RemoveCover(*books);
+    if (!input.Cover.isEmpty() && !StoreCover(*books, input.Cover))
+        return fail(books->lastError());
+    return transaction.commit(error);
 }
 
 } // namespace
@@ -235,5 +337,18 @@ TInsertBookResult InsertBook(const TAddBookInput &input)
         result.Error = error;
     }
     books->enableControls();
+    return result;
+}
+
+TUpdateBookResult UpdateBook(qint64 bookId, const TEditBookInput &input)
+{
+    TUpdateBookResult result;
+    KavuTable *books = table(KT_Books);
+    if (!books || bookId < 0 || books->indexOfId(bookId) < 0 || input.Title.trimmed().isEmpty())
+        return result;
+    BookTableQuiet quiet(books);
+    result.Written = writeBook(books, bookId, input, &result.Error);
+    if (result.Written)
+        result.Error.clear();
     return result;
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "features/catalogue/authorservice.h"
+
 // What the add-book page hands over for one new book. The texts are taken as typed; the ids are
 // the entries picked in the page's lists (-1 for none) and win over a look-up by text as long as
 // the picked entry still carries that text, so that two authors with the same last name stay apart.
@@ -63,3 +65,45 @@ QString StoredISBN13(const QString &isbn10, const QString &isbn13);
 // by text or created) in one transaction: either everything is written or nothing. An empty title
 // writes nothing.
 TInsertBookResult InsertBook(const TAddBookInput &input);
+
+// What the edit page writes into one book. Empty texts keep the stored value; the author link is
+// decided by the page beforehand (it may have asked which of several authors is meant).
+struct TBookAuthorLink
+{
+    enum Action
+    {
+        Keep,   // the stored link stays
+        Link,   // link to Id
+        Create  // create an author from Fields inside the save and link to it
+    };
+    Action Do = Keep;
+    qint64 Id = -1;
+    TAuthorFields Fields;
+};
+
+struct TEditBookInput
+{
+    QString Title;
+    QString Publisher;
+    QString PublishDate;
+    QString Price;
+    QString ISBN10;
+    QString ISBN13;
+    QString Description;
+    QString Regal;
+    QString RegalFach;
+    TBookAuthorLink Author;
+    QByteArray Cover; // the new cover's bytes; empty removes the cover
+};
+
+struct TUpdateBookResult
+{
+    bool Written = false;
+    QString Error; // empty when nothing went wrong (also for an unknown book or an empty title)
+};
+
+// Writes the input into the book with the id in one transaction: either everything is written or
+// nothing. Publishers, shelves, compartments and descriptions are found by text or created; the
+// old cover is unlinked and the new one stored once per picture. The books table may be filtered:
+// it is unfiltered while writing and keeps its filter and its current book afterwards.
+TUpdateBookResult UpdateBook(qint64 bookId, const TEditBookInput &input);

@@ -1,5 +1,0 @@
-#include "lookup/lookupflags.h"
-
-std::atomic<bool> LookupRequested{false};
-std::atomic<bool> LookupBusy{false};
-std::atomic<bool> LookupStop{false};
