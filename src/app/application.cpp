@@ -16,6 +16,8 @@
 #include "pages/help/templateform.h"
 #include "pages/lending/borrowdialog.h"
 #include "pages/refdata/selectauthordialog.h"
+#include "pages/reports/printdialog.h"
+#include "pages/reports/reportactions.h"
 #include "settings/langtable.h"
 #include "settings/setupio.h"
 #include "ui/formutils.h"
@@ -136,6 +138,8 @@ int runKavuStartup(const TKavuStartOptions &options)
         registerCaptionTable(&TForm_Dummy::captionRows);
         registerCaptionTable(&TForm_BorrowRetrieve::captionRows);
         registerCaptionTable(&TForm_SelectAuthor::captionRows);
+        registerCaptionTable(&TForm_Print::captionRows);
+        registerCaptionTable(&TReportActions::captionRows);
         return true;
     }();
     Q_UNUSED(tablesRegistered);

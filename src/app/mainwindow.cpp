@@ -23,6 +23,7 @@
 #include "ui/textproperty.h"
 #include "ui/textutils.h"
 #include "ui/twuf_imagelabel.h"
+#include "ui/twuf_progressbar.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -131,36 +132,6 @@ void setPanelColor(QWidget *button, int color)
     button->setAutoFillBackground(true);
 }
 
-int roundHalfEven(double value)
-{
-    return int(std::nearbyint(value));
-}
-
-// Layout rows set a size; a control placed by a layout keeps it as a fixed size.
-void setControlWidth(QWidget *widget, int width)
-{
-    width = qMax(0, width);
-    if (widget->parentWidget() && widget->parentWidget()->layout())
-        widget->setFixedWidth(width);
-    else
-        widget->resize(width, widget->height());
-}
-
-void setControlHeight(QWidget *widget, int height)
-{
-    height = qMax(0, height);
-    if (widget->parentWidget() && widget->parentWidget()->layout())
-        widget->setFixedHeight(height);
-    else
-        widget->resize(widget->width(), height);
-}
-
-void setControlTop(QWidget *widget, int top)
-{
-    if (!widget->parentWidget() || !widget->parentWidget()->layout())
-        widget->move(widget->x(), top);
-}
-
 // Width of the page a control sits on, when its parent is such a page wider than 0.
 int parentPageWidth(QWidget *widget)
 {
@@ -169,6 +140,8 @@ int parentPageWidth(QWidget *widget)
 }
 
 } // namespace
+
+using namespace KavuLayout;
 
 TForm1::TForm1(QWidget *parent) : TKavuPageHost(parent)
 {
@@ -332,28 +305,13 @@ void TForm1::FormCreate()
     // 5. Tab stays in the batch field while its option is on.
     qApp->installEventFilter(this);
 
-    // 6. Pages: no tab headers, books first, filter and detail panels hidden.
+    // 6. Pages: no tab headers, books first (the books page hides its filter and detail panels
+    // and sizes its filter check boxes itself).
     m_pageControl->setCurrentWidget(page(QStringLiteral("TabSheet_books")));
-    for (const char *name : {"Panel_dummy_books_filter", "Panel_dummy_books_detail"}) {
-        if (QWidget *panel = control(QString::fromLatin1(name)))
-            panel->hide();
-    }
-
-    // 7. Filter check boxes exactly as wide as their mark and caption.
-    for (const char *name : {"CheckBox_books_filter_bigsmall", "CheckBox_books_filter_wholeword",
-                             "CheckBox_books_filter_name", "CheckBox_books_filter_publisher",
-                             "CheckBox_books_filter_borrow", "CheckBox_books_filter_author"}) {
-        if (auto *box = findChild<QCheckBox *>(QString::fromLatin1(name)))
-            box->setFixedWidth(CheckBoxCaptionWidth(box));
-    }
 
     // 9. Scroll boxes start at the top.
-    for (const char *name :
-         {"ScrollBox_setup", "ScrollBox_addbook", "ScrollBox_editbook", "ScrollBox_addbook_options",
-          "ScrollBox4", "ScrollBox5", "ScrollBox6", "ScrollBox7", "ScrollBox8"}) {
-        if (auto *box = findChild<QScrollArea *>(QString::fromLatin1(name)))
-            UpdateScrollRange(box, true);
-    }
+    for (QScrollArea *box : m_pageControl->findChildren<QScrollArea *>())
+        UpdateScrollRange(box, true);
 
     // 10. Default size; the stored geometry follows with the settings.
     move(64, 64);
@@ -362,19 +320,11 @@ void TForm1::FormCreate()
     // 11. The languages whose files exist.
     FillLanguageList(findChild<QComboBox *>(QStringLiteral("ComboBox_Setup_Language")));
 
-    // 12. Progress bars at 0, the cover edit button hidden.
-    for (const char *name : {"WUF_Progressbar_addbook_wwwlookup", "WUF_ProgressBar_addauthor_standard",
-                             "WUF_ProgressBar_addpublisher_standard", "WUF_ProgressBar_regal_standard",
-                             "WUF_ProgressBar_BatchISBN_AddBooksToDB"}) {
-        if (QObject *bar = FindComponentByName(QString::fromLatin1(name))) {
-            if (!SetPropertyValue(bar, QStringLiteral("Position"), 0)) {
-                if (auto *progress = qobject_cast<QProgressBar *>(bar))
-                    progress->setValue(0);
-            }
-        }
-    }
-    if (QWidget *coverEdit = control(QStringLiteral("Panel_Holder_003_Image_Edit")))
-        coverEdit->hide();
+    // 12. Progress bars at 0 (the books page hides its cover edit button itself).
+    for (TWUF_ProgressBar *bar : m_pageControl->findChildren<TWUF_ProgressBar *>())
+        bar->SetPosition(0);
+    for (QProgressBar *bar : m_pageControl->findChildren<QProgressBar *>())
+        bar->setValue(0);
 
     // 13 and the pages' own creation steps.
     for (TKavuPage *page : m_pages)
@@ -693,71 +643,17 @@ void TForm1::Timer_resizeTimer()
 
 void TForm1::applyProportionalLayout()
 {
-    auto find = [this](const char *name) { return control(QString::fromLatin1(name)); };
+    for (TKavuPage *page : m_pages)
+        page->applyProportionalLayout();
 
-    if (QWidget *addBook01 = find("Panel_dummy_AddBook_01")) {
-        if (QWidget *searchFilter = find("Panel_dummy_searchfilter"))
-            setControlHeight(searchFilter, roundHalfEven(0.25 * addBook01->height()));
-        if (QWidget *addBook02 = find("Panel_dummy_AddBook_02"))
-            setControlHeight(addBook02, roundHalfEven(0.4 * addBook01->height()));
-    }
-    if (QWidget *searchFilter = find("Panel_dummy_searchfilter")) {
-        if (QWidget *left = find("Panel_dummy_searchfilter_left"))
-            setControlWidth(left, roundHalfEven(0.5 * searchFilter->width()));
-    }
-    if (QWidget *lookup = find("Panel_dummy_wwwlookup2")) {
-        for (const char *name : {"Panel_addbook_wwwlookup_start", "Panel_addbook_wwwlookup_stop"}) {
-            if (QWidget *button = find(name))
-                setControlWidth(button, roundHalfEven(0.45 * lookup->width()));
-        }
-    }
-    if (QWidget *panel16 = find("Panel_dummy_16")) {
-        if (QWidget *addBook = page(QStringLiteral("TabSheet_addbook")))
-            setControlWidth(panel16, roundHalfEven(0.25 * addBook->width()));
-    }
-    QWidget *detail = find("Panel_dummy_books_detail");
-    if (detail) {
-        if (QWidget *main = find("Panel_dummy_books_main"))
-            setControlWidth(detail, roundHalfEven(0.4 * main->width()));
-    }
-    if (QWidget *holder = find("Panel_SubHolder_Image_AddEditRemove"))
-        setControlHeight(holder, 56);
-    if (detail) {
-        if (QWidget *memo = find("DBMemo1")) {
-            setControlHeight(memo, roundHalfEven(0.25 * detail->height()));
-            setControlTop(memo, detail->y() + detail->height() + 1);
-        }
-        for (const char *name : {"DBImage_KavuData_Detail", "Image_KavuData_Detail"}) {
-            if (QWidget *image = find(name))
-                setControlHeight(image, roundHalfEven(0.2 * detail->height()));
-        }
-    }
-    if (QWidget *dbImage = find("DBImage_KavuData_Detail")) {
-        for (const char *name : {"Panel_SubHolder_Image_AddEditRemove", "Image_KavuData_Detail"}) {
-            if (QWidget *below = find(name))
-                setControlTop(below, dbImage->y() + dbImage->height());
-        }
-    }
-    if (QWidget *panel06 = find("Dummy_Panel_06")) {
-        if (QWidget *edit = page(QStringLiteral("TabSheet_bookedit")))
-            setControlWidth(panel06, roundHalfEven(edit->width() / 2.0));
-    }
-    if (QWidget *lastName = find("WUF_WatermarkEdit_editbook_author_lastname")) {
-        if (QWidget *panel10 = find("Panel10")) {
-            const QMargins margins = lastName->contentsMargins();
-            setControlWidth(lastName,
-                            roundHalfEven(panel10->width() / 2.0) - margins.left() - margins.right());
-        }
-    }
+    // Rows of the pages that do not lay themselves out yet.
+    auto find = [this](const char *name) { return control(QString::fromLatin1(name)); };
     for (const char *name : {"Panel_dummy_author", "Panel_dummy_verlag"}) {
         if (QWidget *panel = find(name); panel && parentPageWidth(panel) > 0)
             setControlWidth(panel, roundHalfEven(parentPageWidth(panel) / 3.0));
     }
     if (QWidget *regal = find("Panel_dummy_regal"); regal && parentPageWidth(regal) > 0)
         setControlWidth(regal, roundHalfEven(parentPageWidth(regal) / 2.0));
-    // The help page spaces its own panels (height share less their margins); it runs that here.
-    if (auto *help = findChild<HelpPage *>())
-        help->applyProportionalLayout();
     if (QWidget *batch01 = find("Panel_dummy_addBatch_01"); batch01 && parentPageWidth(batch01) > 0)
         setControlWidth(batch01, roundHalfEven(parentPageWidth(batch01) / 5.0));
     if (QWidget *batch03 = find("Panel_dummy_addBatch_03"); batch03 && parentPageWidth(batch03) > 0)

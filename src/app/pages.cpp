@@ -7,6 +7,8 @@
 #include "pages/catalogue/bookspage.h"
 #include "pages/catalogue/editbookpage.h"
 #include "pages/help/helppage.h"
+#include "pages/reports/printdialog.h"
+#include "pages/reports/reportactions.h"
 #include "ui/twuf_htmllabel.h"
 
 #include <QComboBox>
@@ -49,6 +51,7 @@ public:
         connect(form, &TForm1::helpRequested, m_help, &HelpPage::showFirstArticleIfEmpty);
     }
     QList<TCaptionRow> captionRows() const override { return HelpPage::captionRows(); }
+    void applyProportionalLayout() override { m_help->applyProportionalLayout(); }
 
 private:
     HelpPage *m_help = nullptr;
@@ -123,8 +126,10 @@ QString kavuPageCaption(const QString &pageName)
 
 TKavuPage *createPage(const QString &name, TForm1 *form)
 {
-    if (name == QLatin1String("TabSheet_books"))
+    if (name == QLatin1String("TabSheet_books")) {
+        installReportActions(form);
         return createBooksPage(form);
+    }
     if (name == QLatin1String("TabSheet_addbook"))
         return createAddBookPage(form);
     if (name == QLatin1String("TabSheet_bookedit"))
@@ -138,6 +143,8 @@ TKavuPage *createPage(const QString &name, TForm1 *form)
 
 QDialog *createDialog(const QString &name)
 {
+    if (name == QLatin1String("Form_Print"))
+        return createPrintDialog(nullptr);
     auto *dialog = new QDialog;
     dialog->setObjectName(name);
     dialog->setWindowTitle(QStringLiteral("WUF Kavu³"));

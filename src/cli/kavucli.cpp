@@ -5,6 +5,7 @@
 #include "features/catalogue/bookfilter.h"
 #include "features/catalogue/authorservice.h"
 #include "features/catalogue/bookwriter.h"
+#include "cli/exportcommand.h"
 #include "db/covers.h"
 #include "db/database.h"
 #include "db/kavutable.h"
@@ -68,6 +69,7 @@ const QList<CommandSpec> &commandSpecs()
          0,
          0,
          {}},
+        {QStringLiteral("export"), ExportCommandValues(), ExportCommandFlags(), 0, 0, {}},
     };
     return specs;
 }
@@ -342,19 +344,7 @@ QStringList bookCells(const KavuTable *books, int index)
 
 int runBooksList(Context &c)
 {
-    const TCliCommand &cmd = c.command;
-    TBookFilterOptions filter;
-    filter.Edit_books_filter = cmd.value(QStringLiteral("filter"));
-    filter.CheckBox_books_filter_bigsmall = cmd.has(QStringLiteral("case"));
-    filter.CheckBox_books_filter_wholeword = cmd.has(QStringLiteral("whole"));
-    // Without a field named, the filter looks at all four, which is what a search box promises.
-    const bool anyField = std::any_of(BookFilterFields.cbegin(), BookFilterFields.cend(),
-                                      [&cmd](const QString &f) { return cmd.has(f); });
-    filter.CheckBox_books_filter_name = !anyField || cmd.has(QStringLiteral("title"));
-    filter.CheckBox_books_filter_author = !anyField || cmd.has(QStringLiteral("author"));
-    filter.CheckBox_books_filter_publisher = !anyField || cmd.has(QStringLiteral("publisher"));
-    filter.CheckBox_books_filter_borrow = !anyField || cmd.has(QStringLiteral("borrower"));
-
+    const TBookFilterOptions filter = CliBookFilterOptions(c.command);
     CatalogueSession session(c);
     if (!session.open())
         return int(TCliExit::Failure);
@@ -497,6 +487,27 @@ QString CliPlainMessage(const QString &html)
     text.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
     text.replace(QLatin1String("&amp;"), QLatin1String("&"));
     return CliField(text);
+}
+
+TBookFilterOptions CliBookFilterOptions(const TCliCommand &cmd)
+{
+    TBookFilterOptions filter;
+    filter.Edit_books_filter = cmd.value(QStringLiteral("filter"));
+    filter.CheckBox_books_filter_bigsmall = cmd.has(QStringLiteral("case"));
+    filter.CheckBox_books_filter_wholeword = cmd.has(QStringLiteral("whole"));
+    // Without a field named, the filter looks at all four, which is what a search box promises.
+    const bool anyField = std::any_of(BookFilterFields.cbegin(), BookFilterFields.cend(),
+                                      [&cmd](const QString &f) { return cmd.has(f); });
+    filter.CheckBox_books_filter_name = !anyField || cmd.has(QStringLiteral("title"));
+    filter.CheckBox_books_filter_author = !anyField || cmd.has(QStringLiteral("author"));
+    filter.CheckBox_books_filter_publisher = !anyField || cmd.has(QStringLiteral("publisher"));
+    filter.CheckBox_books_filter_borrow = !anyField || cmd.has(QStringLiteral("borrower"));
+    return filter;
+}
+
+QStringList CliBookFilterFlags()
+{
+    return BookFilterFields + QStringList{QStringLiteral("case"), QStringLiteral("whole")};
 }
 
 QString CliUsage()
@@ -644,9 +655,11 @@ bool ParseCliArguments(const QStringList &arguments, TCliCommand *command, QStri
     if (spec->name == QLatin1String("books add") &&
         command->value(QStringLiteral("title")).trimmed().isEmpty())
         return bad(QStringLiteral("books add needs a --title that is not empty"));
-    if (spec->name == QLatin1String("books list") && !command->Values.contains(QStringLiteral("filter"))) {
-        for (const QString &f :
-             BookFilterFields + QStringList{QStringLiteral("case"), QStringLiteral("whole")}) {
+    if (spec->name == QLatin1String("export") && !CheckExportArguments(*command, error))
+        return false;
+    if ((spec->name == QLatin1String("books list") || spec->name == QLatin1String("export")) &&
+        !command->Values.contains(QStringLiteral("filter"))) {
+        for (const QString &f : CliBookFilterFlags()) {
             if (command->Flags.contains(f))
                 return bad(QStringLiteral("--%1 only applies together with --filter").arg(f));
         }
@@ -687,5 +700,7 @@ int RunKavuCli(const QStringList &arguments, QIODevice &out, QIODevice &err)
         return runSearch(context);
     if (name == QLatin1String("books list"))
         return runBooksList(context);
+    if (name == QLatin1String("export"))
+        return RunExportCommand(command, out, err);
     return runBooksAdd(context);
 }

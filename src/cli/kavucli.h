@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/catalogue/bookfilter.h"
+
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -46,6 +48,11 @@ QString CliLine(const QStringList &cells);
 
 // Message-box text as plain text: a <br> becomes a blank, other tags are dropped, entities decoded.
 QString CliPlainMessage(const QString &html);
+
+// The book filter of books list and export: --filter TEXT, the named fields (all four when none is
+// named), --case and --whole.
+TBookFilterOptions CliBookFilterOptions(const TCliCommand &command);
+QStringList CliBookFilterFlags();
 
 // Runs one command line and returns the exit code (TCliExit). Output goes to out as UTF-8 lines,
 // messages for the user to err. Needs a QCoreApplication.

@@ -1,7 +1,8 @@
 # kavu-cli, the command-line companion. Its code stays out of the program's libraries; the tests
 # link kavu_cli_core to run the commands in their own process.
 
-add_library(kavu_cli_core STATIC ${KAVU_FRAGMENT_DIR}/kavucli.h ${KAVU_FRAGMENT_DIR}/kavucli.cpp)
+add_library(kavu_cli_core STATIC ${KAVU_FRAGMENT_DIR}/kavucli.h ${KAVU_FRAGMENT_DIR}/kavucli.cpp
+  ${KAVU_FRAGMENT_DIR}/exportcommand.h ${KAVU_FRAGMENT_DIR}/exportcommand.cpp)
 target_link_libraries(kavu_cli_core PUBLIC kavu_core)
 
 add_executable(kavu-cli ${KAVU_FRAGMENT_DIR}/main.cpp)

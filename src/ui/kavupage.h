@@ -71,3 +71,14 @@ public:
 private:
     TKavuPageHost *m_form;
 };
+
+// Helpers for the width- and height-proportional layout rows of the pages.
+namespace KavuLayout {
+// Halves to even, as the layout rows round.
+int roundHalfEven(double value);
+// A control placed by a layout keeps the size as a fixed size; a free one is resized.
+void setControlWidth(QWidget *widget, int width);
+void setControlHeight(QWidget *widget, int height);
+// Moves a free control (one placed by a layout keeps its place).
+void setControlTop(QWidget *widget, int top);
+} // namespace KavuLayout

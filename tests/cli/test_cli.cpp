@@ -182,7 +182,7 @@ void TestCli::badArguments_data()
     QTest::newRow("nothing") << QStringList{} << "no command given";
     QTest::newRow("group only") << QStringList{"isbn"} << "isbn needs one of check, digits, format, pair";
     QTest::newRow("unknown subcommand") << QStringList{"books", "delete"} << "unknown command books delete";
-    QTest::newRow("unknown command") << QStringList{"export"} << "unknown command export";
+    QTest::newRow("unknown command") << QStringList{"import"} << "unknown command import";
     QTest::newRow("check without text") << QStringList{"isbn", "check"} << "isbn check needs TEXT";
     QTest::newRow("pair with one source") << QStringList{"isbn", "pair", "1"} << "isbn pair needs";
     QTest::newRow("pair with three") << QStringList{"isbn", "pair", "1", "2", "3"} << "isbn pair takes only";

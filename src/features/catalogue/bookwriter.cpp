@@ -1,5 +1,7 @@
 #include "features/catalogue/bookwriter.h"
 
+#include "settings/programtexts.h"
+
 #include "db/covers.h"
 #include "db/database.h"
 #include "db/kavutable.h"
@@ -251,7 +253,7 @@ TInsertBookResult InsertBook(const TAddBookInput &input)
     {
         KavuTransaction transaction;
         auto fail = [&](const QString &text) {
-            error = text.isEmpty() ? QStringLiteral("Unbekannter Datenbankfehler") : text;
+            error = text.isEmpty() ? ProgramText(QStringLiteral("sKavu_Database_UnknownError")) : text;
             return false;
         };
         auto run = [&]() -> bool {

@@ -580,3 +580,12 @@ TKavuPage *createAddBookPage(TKavuPageHost *form)
 {
     return new AddBookPage(form);
 }
+
+void AddBookPage::applyProportionalLayout()
+{
+    applyProportions();
+    auto *searchFilter = findChild<QWidget *>(QStringLiteral("Panel_dummy_searchfilter"));
+    auto *left = findChild<QWidget *>(QStringLiteral("Panel_dummy_searchfilter_left"));
+    if (searchFilter && left)
+        KavuLayout::setControlWidth(left, roundHalfEven(0.5 * searchFilter->width()));
+}

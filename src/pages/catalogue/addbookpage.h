@@ -35,6 +35,7 @@ public:
 
     void formCreate() override;
     void pageShow() override;
+    void applyProportionalLayout() override;
     QList<TCaptionRow> captionRows() const override;
 
     // Save: duplicate check, then InsertBook; also the result grid's double-click.

@@ -286,6 +286,14 @@ void BooksPage::formCreate()
     m_filterPanel->hide();
     m_detail->hide();
     m_detail->hookResizeTimer();
+    // Filter check boxes exactly as wide as their mark and caption; the cover edit button waits
+    // for a cover.
+    for (QCheckBox *box : m_filterPanel->findChildren<QCheckBox *>()) {
+        if (box->objectName().startsWith(QLatin1String("CheckBox_books_filter_")))
+            box->setFixedWidth(CheckBoxCaptionWidth(box));
+    }
+    if (auto *coverEdit = findChild<QWidget *>(QStringLiteral("Panel_Holder_003_Image_Edit")))
+        coverEdit->hide();
     applyGridLook();
 }
 
@@ -746,4 +754,33 @@ QList<TCaptionRow> BooksPage::captionRows() const
 TKavuPage *createBooksPage(TKavuPageHost *form)
 {
     return new BooksPage(form);
+}
+
+void BooksPage::applyProportionalLayout()
+{
+    using namespace KavuLayout;
+    auto find = [this](const char *name) { return findChild<QWidget *>(QString::fromLatin1(name)); };
+    QWidget *detail = find("Panel_dummy_books_detail");
+    if (detail) {
+        if (QWidget *main = find("Panel_dummy_books_main"))
+            setControlWidth(detail, roundHalfEven(0.4 * main->width()));
+    }
+    if (QWidget *holder = find("Panel_SubHolder_Image_AddEditRemove"))
+        setControlHeight(holder, 56);
+    if (detail) {
+        if (QWidget *memo = find("DBMemo1")) {
+            setControlHeight(memo, roundHalfEven(0.25 * detail->height()));
+            setControlTop(memo, detail->y() + detail->height() + 1);
+        }
+        for (const char *name : {"DBImage_KavuData_Detail", "Image_KavuData_Detail"}) {
+            if (QWidget *image = find(name))
+                setControlHeight(image, roundHalfEven(0.2 * detail->height()));
+        }
+    }
+    if (QWidget *dbImage = find("DBImage_KavuData_Detail")) {
+        for (const char *name : {"Panel_SubHolder_Image_AddEditRemove", "Image_KavuData_Detail"}) {
+            if (QWidget *below = find(name))
+                setControlTop(below, dbImage->y() + dbImage->height());
+        }
+    }
 }

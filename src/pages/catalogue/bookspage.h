@@ -31,6 +31,7 @@ public:
 
     void formCreate() override;
     void pageShow() override;
+    void applyProportionalLayout() override;
     QList<TCaptionRow> captionRows() const override;
 
     // Binds the grid and the detail panel to the open catalogue; safe to call again after a reopen.

@@ -618,3 +618,17 @@ TKavuPage *createEditBookPage(TKavuPageHost *form)
 {
     return new EditBookPage(form);
 }
+
+void EditBookPage::applyProportionalLayout()
+{
+    using namespace KavuLayout;
+    auto find = [this](const char *name) { return findChild<QWidget *>(QString::fromLatin1(name)); };
+    if (QWidget *panel06 = find("Dummy_Panel_06"))
+        setControlWidth(panel06, roundHalfEven(width() / 2.0));
+    if (QWidget *lastName = find("WUF_WatermarkEdit_editbook_author_lastname")) {
+        if (QWidget *panel10 = find("Panel10")) {
+            const QMargins margins = lastName->contentsMargins();
+            setControlWidth(lastName, roundHalfEven(panel10->width() / 2.0) - margins.left() - margins.right());
+        }
+    }
+}

@@ -26,6 +26,7 @@ public:
 
     QList<TCaptionRow> captionRows() const override;
     void pageShow() override;
+    void applyProportionalLayout() override;
 
     // The picture-file question; tests and other callers may replace it. Returns the chosen path,
     // empty when the user cancelled.

@@ -1,0 +1,124 @@
+#include "pages/reports/printdialog.h"
+
+#include "settings/programtexts.h"
+#include "ui/captionapply.h"
+#include "ui/dialogcaptionbar.h"
+#include "ui/dialogseam.h"
+#include "ui/formutils.h"
+#include "ui/twuf_htmllabel.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<TForm_Print> s_instance;
+
+} // namespace
+
+TForm_Print::TForm_Print(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("Form_Print"));
+    setModal(true);
+    resize(460, 300);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *main = new QFrame(this);
+    main->setObjectName(QStringLiteral("Panel_Dummy_Print_Main"));
+    main->setFrameShape(QFrame::Box);
+    outer->addWidget(main);
+    auto *layout = new QVBoxLayout(main);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+
+    m_caption = new TDialogCaptionBar(main);
+    m_caption->setObjectName(QStringLiteral("Panel_Print_Caption"));
+    layout->addWidget(m_caption);
+
+    m_summary = new TWUF_HTMLLabel(main);
+    m_summary->setObjectName(QStringLiteral("WUF_HTMLLabel_Print_Summary"));
+    m_summary->setContentsMargins(16, 12, 16, 12);
+    m_summary->setMinimumHeight(160);
+    layout->addWidget(m_summary, 1);
+
+    auto *buttons = new QFrame(main);
+    buttons->setObjectName(QStringLiteral("Panel_Dummy_Print_Buttons"));
+    auto *row = new QHBoxLayout(buttons);
+    row->setContentsMargins(12, 8, 12, 10);
+    row->setSpacing(10);
+    row->addStretch(1);
+    m_ok = new QPushButton(buttons);
+    m_ok->setObjectName(QStringLiteral("Panel_Print_OK"));
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton(buttons);
+    m_cancel->setObjectName(QStringLiteral("Panel_Print_Cancel"));
+    for (QPushButton *button : {m_ok, m_cancel}) {
+        button->setCursor(Qt::PointingHandCursor);
+        button->setMinimumSize(120, 32);
+        row->addWidget(button);
+    }
+    layout->addWidget(buttons);
+    connect(m_ok, &QPushButton::clicked, this, &TForm_Print::Panel_Print_OKClick);
+    connect(m_cancel, &QPushButton::clicked, this, &TForm_Print::Panel_Print_CancelClick);
+
+    applyCaptionRows(this, captionRows());
+    ClearDummyPanels(this);
+    m_caption->setText(ProgramText(QStringLiteral("sKavu_Report_Caption")));
+    m_summary->setHTMLText(QString());
+}
+
+TForm_Print *TForm_Print::instance()
+{
+    return SharedDialog(s_instance, MainForm());
+}
+
+QList<TCaptionRow> TForm_Print::captionRows()
+{
+    return {
+        captionRow("Panel_Print_OK", "Caption", "OK"),
+        captionRow("Panel_Print_OK", "Hint", "Die Liste wird mit diesen Einstellungen erstellt."),
+        captionRow("Panel_Print_Cancel", "Caption", "Abbrechen"),
+        captionRow("Panel_Print_Cancel", "Hint", "Es wird nichts gedruckt oder gespeichert."),
+    };
+}
+
+bool TForm_Print::confirm(const QString &caption, const QString &summary)
+{
+    m_caption->setText(caption);
+    setWindowTitle(caption);
+    m_summary->setHTMLText(summary);
+    if (DialogSeam::isNonInteractive())
+        return true;
+    return exec() == kModalResultOK;
+}
+
+void TForm_Print::Panel_Print_OKClick()
+{
+    done(kModalResultOK);
+}
+
+void TForm_Print::Panel_Print_CancelClick()
+{
+    done(kModalResultCancel);
+}
+
+void TForm_Print::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    MoveIntoWorkArea(this);
+    ClearDummyPanels(this);
+    DressDialogControls(this);
+    m_ok->setFocus();
+}
+
+QDialog *createPrintDialog(QWidget *parent)
+{
+    return SharedDialog(s_instance, parent);
+}
