@@ -8,7 +8,7 @@ CMAKE_FLAGS ?=
 PACKAGES := build-essential cmake ninja-build pkg-config ccache mold \
 	qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libqt6sql6-sqlite \
 	qt6-qpa-plugins libgl-dev libqpdf-dev libxlsxwriter-dev libzint-dev \
-	sqlite3 qpdf poppler-utils unzip xvfb xauth fonts-dejavu-core qt6-translations-l10n \
+	sqlite3 libsqlite3-dev qpdf poppler-utils unzip xvfb xauth fonts-dejavu-core qt6-translations-l10n \
 	desktop-file-utils appstream
 
 PREFIX ?= /usr/local

@@ -24,6 +24,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <vector>
 
 int main(int argc, char *argv[])
 {
@@ -66,6 +67,37 @@ int main(int argc, char *argv[])
         return 1;
     }
     StartupRunning = false;
+    KavuTable *books = MyABS_Tables.atable_construct[KT_Books].Table;
+    auto ms = [](const QElapsedTimer &timer) { return double(timer.nsecsElapsed()) / 1e6; };
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+
+    // The last book as the user reaches it: the navigation button, the list scrolled to it, the
+    // details and the grid painted. The first book between the moves.
+    QObject *goLast = form.findChild<QObject *>(QStringLiteral("WUF_ImageLabel_Nav_GoLast"));
+    QObject *goFirst = form.findChild<QObject *>(QStringLiteral("WUF_ImageLabel_Nav_GoFirst"));
+    if (!goLast || !goFirst) {
+        err << "the window has no navigation buttons" << Qt::endl;
+        return 1;
+    }
+    std::vector<double> moves;
+    for (int i = 0; i < 21; ++i) {
+        page->Image_Nav_Go_Click(goFirst);
+        QApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        page->Image_Nav_Go_Click(goLast);
+        QApplication::processEvents();
+        page->grid()->viewport()->repaint();
+        moves.push_back(ms(timer));
+        if (books->recNo() != books->rowCount()) {
+            err << "moving to the last book stopped at " << books->recNo() << Qt::endl;
+            return 1;
+        }
+    }
+    out << "move_last_books_page " << QString::number(median(moves), 'f', 2) << " ms" << Qt::endl;
 
     for (const char *name : {"CheckBox_books_filter_name", "CheckBox_books_filter_author",
                              "CheckBox_books_filter_publisher", "CheckBox_books_filter_borrow"})
@@ -75,26 +107,36 @@ int main(int argc, char *argv[])
     QApplication::processEvents();
 
     // Each key: the text changes, the list is filtered, the counter and details follow and the grid
-    // is painted again. The slowest key is the figure: that is when typing would stall.
-    const QString word = QStringLiteral("der");
-    KavuTable *books = MyABS_Tables.atable_construct[KT_Books].Table;
-    double slowest = 0;
-    for (const QChar ch : word) {
+    // is painted again. A word is typed and taken back with backspace several times; the median is
+    // what typing feels like, the slowest key when it would stall.
+    const QString word = QStringLiteral("mann");
+    std::vector<double> keys;
+    auto key = [&](int code, const QString &text) {
         QElapsedTimer timer;
         timer.start();
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
         QApplication::sendEvent(page->filterEdit(), &press);
         QApplication::processEvents();
         page->grid()->viewport()->repaint();
-        slowest = std::max(slowest, double(timer.nsecsElapsed()) / 1e6);
-        err << "typed '" << ch << "': " << books->rowCount() << " of " << books->allCount() << " books"
-            << Qt::endl;
+        keys.push_back(ms(timer));
+    };
+    int shownAtWord = -1;
+    for (int round = 0; round < 6; ++round) {
+        for (const QChar ch : word)
+            key(0, QString(ch));
+        if (shownAtWord < 0)
+            shownAtWord = books->rowCount();
+        for (qsizetype i = 0; i < word.size(); ++i)
+            key(Qt::Key_Backspace, QString());
     }
-    if (books->rowCount() == 0 || books->rowCount() == books->allCount()) {
-        err << "the filter kept " << books->rowCount() << " of " << books->allCount() << " books" << Qt::endl;
+    err << "typed '" << word << "': " << shownAtWord << " of " << books->allCount() << " books" << Qt::endl;
+    if (shownAtWord <= 0 || shownAtWord == books->allCount()) {
+        err << "the filter kept " << shownAtWord << " of " << books->allCount() << " books" << Qt::endl;
         return 1;
     }
-    out << "filter_books_page_100k " << QString::number(slowest, 'f', 1) << " ms" << Qt::endl;
+    out << "filter_books_page " << QString::number(median(keys), 'f', 2) << " ms" << Qt::endl;
+    out << "filter_books_page_slowest " << QString::number(*std::max_element(keys.begin(), keys.end()), 'f', 2)
+        << " ms" << Qt::endl;
     CloseDatabase();
     return 0;
 }
@@ -108,7 +150,7 @@ int main(int argc, char *argv[])
 #include <QProcess>
 #include <QRegularExpression>
 
-KAVU_BENCH_FIGURE(filter_books_page_100k, 40)
+KAVU_BENCH_FIGURE(books_page, 40)
 {
     const QString folder = context.catalogueFolder();
     if (context.failed())
@@ -118,21 +160,22 @@ KAVU_BENCH_FIGURE(filter_books_page_100k, 40)
     QProcess child;
     child.setProcessChannelMode(QProcess::SeparateChannels);
     child.start(QStringLiteral(KAVU_BOOKSPAGE_CHILD_PATH), {folder});
-    if (!child.waitForFinished(300000) || child.exitStatus() != QProcess::NormalExit ||
+    if (!child.waitForFinished(900000) || child.exitStatus() != QProcess::NormalExit ||
         child.exitCode() != 0) {
         context.fail(QStringLiteral("books page helper failed: %1")
                          .arg(QString::fromLocal8Bit(child.readAllStandardError()).trimmed()));
         return;
     }
-    static const QRegularExpression line(QStringLiteral("^filter_books_page_100k ([0-9.]+) ms$"),
+    static const QRegularExpression line(QStringLiteral("^(\\w+) ([0-9.]+) ms$"),
                                          QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = line.match(QString::fromLocal8Bit(child.readAllStandardOutput()));
-    if (!match.hasMatch()) {
-        context.fail(QStringLiteral("books page helper printed no figure"));
-        return;
+    const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+    int figures = 0;
+    for (auto it = line.globalMatch(output); it.hasNext(); ++figures) {
+        const QRegularExpressionMatch match = it.next();
+        context.figure(context.name(match.captured(1)), match.captured(2).toDouble(), QStringLiteral("ms"));
     }
-    context.figure(QStringLiteral("filter_books_page_100k"), match.captured(1).toDouble(),
-                   QStringLiteral("ms"));
+    if (figures == 0)
+        context.fail(QStringLiteral("books page helper printed no figure"));
 }
 
 #endif

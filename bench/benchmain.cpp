@@ -50,13 +50,23 @@ QString BenchContext::catalogueFolder()
     QElapsedTimer timer;
     timer.start();
     QString error;
-    if (!GenerateTestCatalogue(folder, TTestCatalogueOptions(), &error)) {
+    if (!GenerateTestCatalogue(folder, TestCatalogueOptionsFor(m_books), &error)) {
         fail(QStringLiteral("generating the test catalogue failed: %1").arg(error));
         return folder;
     }
-    figure(QStringLiteral("generate_catalogue_100k"), double(timer.elapsed()), QStringLiteral("ms"));
+    figure(name(QStringLiteral("generate_catalogue")), double(timer.elapsed()), QStringLiteral("ms"));
     m_catalogue = folder;
     return m_catalogue;
+}
+
+QString BenchContext::name(const QString &figure) const
+{
+    QString size = QString::number(m_books);
+    if (m_books % 1000000 == 0)
+        size = QString::number(m_books / 1000000) + QLatin1Char('m');
+    else if (m_books % 1000 == 0)
+        size = QString::number(m_books / 1000) + QLatin1Char('k');
+    return figure + QLatin1Char('_') + size;
 }
 
 QString BenchContext::scratchFolder(const QString &name)
@@ -78,8 +88,10 @@ void BenchContext::fail(const QString &why)
     QTextStream(stderr) << "FAILED: " << why << Qt::endl;
 }
 
-// Usage: kavu_bench [--list] [part of a figure name ...]
+// Usage: kavu_bench [--list] [--1m | --books N] [--catalogue FOLDER] [part of a figure name ...]
 //        kavu_bench --generate FOLDER [BOOKS]   writes a test catalogue to look at or measure by hand
+// The figures run on a generated catalogue of 100,000 books (--1m: 1,000,000; --books: any size), or
+// on the catalogue in FOLDER (then --books should say how many books it holds, for the names).
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -87,13 +99,8 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QStringList wanted = app.arguments().mid(1);
     if (wanted.value(0) == QLatin1String("--generate") && wanted.size() >= 2) {
-        TTestCatalogueOptions options;
-        if (wanted.size() >= 3) {
-            options.books = qMax(1, wanted.at(2).toInt());
-            options.authors = qMax(1, options.books / 5);
-            options.publishers = qMax(1, options.books / 20);
-            options.descriptions = qMax(1, options.books / 50);
-        }
+        const TTestCatalogueOptions options =
+            wanted.size() >= 3 ? TestCatalogueOptionsFor(wanted.at(2).toInt()) : TTestCatalogueOptions();
         QString error;
         if (!GenerateTestCatalogue(wanted.at(1), options, &error)) {
             QTextStream(stderr) << "FAILED: " << error << Qt::endl;
@@ -102,12 +109,28 @@ int main(int argc, char *argv[])
         return 0;
     }
     const bool listOnly = wanted.removeAll(QStringLiteral("--list")) > 0;
+    BenchContext context;
+    if (wanted.removeAll(QStringLiteral("--1m")) > 0)
+        context.setBooks(1000000);
+    for (const QString &option : {QStringLiteral("--books"), QStringLiteral("--catalogue")}) {
+        const qsizetype at = wanted.indexOf(option);
+        if (at < 0)
+            continue;
+        if (at + 1 >= wanted.size()) {
+            QTextStream(stderr) << option << " needs a value" << Qt::endl;
+            return 2;
+        }
+        if (option == QLatin1String("--books"))
+            context.setBooks(qMax(1, wanted.at(at + 1).toInt()));
+        else
+            context.useCatalogue(QDir(wanted.at(at + 1)).absolutePath());
+        wanted.remove(at, 2);
+    }
 
     auto &list = figures();
     std::sort(list.begin(), list.end(), [](const Figure &a, const Figure &b) {
         return a.order != b.order ? a.order < b.order : a.name < b.name;
     });
-    BenchContext context;
     for (const Figure &f : list) {
         const bool chosen =
             wanted.isEmpty() ||

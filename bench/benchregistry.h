@@ -14,8 +14,19 @@ public:
     BenchContext();
     ~BenchContext();
 
-    // Folder holding buch3.wuf with 100,000 books; generated on first use.
+    // Folder holding buch3.wuf with books() books; generated on first use unless one was given.
     QString catalogueFolder();
+    void useCatalogue(const QString &folder)
+    {
+        m_catalogue = folder;
+        m_given = true;
+    }
+    // True for a catalogue the user named: figures that write books leave it alone.
+    bool catalogueGiven() const { return m_given; }
+    void setBooks(int books) { m_books = books; }
+    int books() const { return m_books; }
+    // The figure's name with the catalogue size: "db_open_100k", "db_open_1m".
+    QString name(const QString &figure) const;
     // A fresh folder for a figure that needs its own files.
     QString scratchFolder(const QString &name);
     // Prints one line "name value unit".
@@ -26,6 +37,8 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_catalogue;
+    int m_books = 100000;
+    bool m_given = false;
     bool m_failed = false;
 };
 

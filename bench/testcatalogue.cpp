@@ -1,6 +1,7 @@
 #include "testcatalogue.h"
 
 #include "db/database.h"
+#include "db/indexes.h"
 
 #include <QRandomGenerator>
 #include <QSqlError>
@@ -121,6 +122,16 @@ bool run(QSqlQuery &query, const QString &sql, QString *error)
 
 } // namespace
 
+TTestCatalogueOptions TestCatalogueOptionsFor(int books)
+{
+    TTestCatalogueOptions options;
+    options.books = qMax(1, books);
+    options.authors = qMax(1, options.books / 5);
+    options.publishers = qMax(1, options.books / 20);
+    options.descriptions = qMax(1, options.books / 50);
+    return options;
+}
+
 bool GenerateTestCatalogue(const QString &folder, const TTestCatalogueOptions &options, QString *error)
 {
     if (!OpenDatabase(folder) || !OpenTables()) {
@@ -133,6 +144,14 @@ bool GenerateTestCatalogue(const QString &folder, const TTestCatalogueOptions &o
     QSqlDatabase &db = MyABS_Database.aDataBase;
     QSqlQuery query(db);
     bool ok = db.transaction();
+
+    // Rows go in faster without indexes to keep in step; they are built once at the end.
+    QStringList indexes;
+    ok = ok && query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"));
+    while (ok && query.next())
+        indexes << query.value(0).toString();
+    for (const QString &index : std::as_const(indexes))
+        ok = ok && query.exec(QStringLiteral("DROP INDEX \"%1\"").arg(index));
 
     ok = ok && query.prepare(QStringLiteral("INSERT INTO table_author (author_lastname, author_firstname, "
                                             "author_birthdate, author_birthplace) VALUES (?, ?, ?, ?)"));
@@ -204,8 +223,13 @@ bool GenerateTestCatalogue(const QString &folder, const TTestCatalogueOptions &o
         query.addBindValue(random.bounded(6));
         ok = query.exec();
     }
+    QString indexError;
+    if (ok) {
+        indexError = CreateMissingIndexes();
+        ok = indexError.isEmpty();
+    }
     if (!ok) {
-        *error = query.lastError().text();
+        *error = indexError.isEmpty() ? query.lastError().text() : indexError;
         db.rollback();
         query = QSqlQuery();
         CloseDatabase();

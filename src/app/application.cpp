@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/firstframe.h"
 #include "base/appstate.h"
 #include "base/installconfig.h"
 #include "app/language.h"
@@ -173,6 +174,8 @@ int runKavuStartup(const TKavuStartOptions &options)
         splash.reset();
     }
 
+    if (options.quitAfterFirstList)
+        quitAfterFirstListFrame(qApp);
     main->show();
     if (main->startupFailed()) {
         CloseDatabase();
@@ -207,6 +210,11 @@ int runKavu(int argc, char *argv[])
             options.dumpFolder = QDir(argument.section(QLatin1Char('='), 1)).absolutePath();
         else if (argument.startsWith(QLatin1String("--kavu-screenshot=")))
             options.screenshotPath = QFileInfo(argument.section(QLatin1Char('='), 1)).absoluteFilePath();
+        else if (argument == QLatin1String("--kavu-quit-after-first-list")) {
+            // The splash shows for a set time; measured start-up leaves it out.
+            options.quitAfterFirstList = true;
+            options.allowSplash = false;
+        }
     }
     return runKavuStartup(options);
 }

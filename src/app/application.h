@@ -13,6 +13,7 @@ struct TKavuStartOptions
     bool allowSplash = true;
     QString screenshotPath; // developer use: save a picture of the shown main window, then close it
     QString dumpFolder; // developer use: write the caption dump (texts, hints, messages) there, then close
+    bool quitAfterFirstList = false; // benchmark use: end after the first frame showing a list with rows
 };
 
 // The windows created once at start, in creation order after the main window.

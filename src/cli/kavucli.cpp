@@ -114,6 +114,7 @@ public:
         m_device.write("\n", 1);
     }
     void cells(const QStringList &cells) { line(CliLine(cells)); }
+    void raw(const QByteArray &bytes) { m_device.write(bytes); }
 
 private:
     QIODevice &m_device;
@@ -324,39 +325,39 @@ private:
     TCatalogueAccess m_access;
 };
 
-// The name a link column points to; empty when there is no link or the row is gone.
-QString linkedText(const KavuRow &book, int column, int tableIndex, const QString &field)
+// The name a link column of a book points to; empty when there is no link or the row is gone.
+QString linkedText(const KavuTable *books, int index, int column, int tableIndex, const QString &field)
 {
-    const QVariant link = book.value(column);
-    if (link.isNull())
+    if (books->isNullAt(index, column))
         return {};
     const KavuTable *t = table(tableIndex);
-    return t->textById(link.toLongLong(), t->fieldIndex(field));
+    return t->textById(books->cell(index, column).toLongLong(), t->fieldIndex(field));
 }
 
-QString authorName(const KavuRow &book)
+QString authorName(const KavuTable *books, int index)
 {
-    const QVariant link = book.value(BC_book_author);
-    if (link.isNull())
+    if (books->isNullAt(index, BC_book_author))
         return {};
     const KavuTable *authors = table(KT_Authors);
-    const qint64 id = link.toLongLong();
+    const qint64 id = books->cell(index, BC_book_author).toLongLong();
     const QString last = authors->textById(id, authors->fieldIndex(QStringLiteral("author_lastname")));
     const QString first = authors->textById(id, authors->fieldIndex(QStringLiteral("author_firstname")));
     return AuthorListText(last, first);
 }
 
-QStringList bookCells(const KavuRow &book)
+// One book of the table (by position among all rows) as the cells books list prints.
+QStringList bookCells(const KavuTable *books, int index)
 {
     QStringList cells;
+    cells.reserve(BC_Count);
     for (int column = 0; column < BC_Count; ++column)
-        cells << book.value(column).toString();
-    cells[BC_book_author] = authorName(book);
+        cells << books->cell(index, column).toString();
+    cells[BC_book_author] = authorName(books, index);
     cells[BC_book_publisher] =
-        linkedText(book, BC_book_publisher, KT_Publishers, QStringLiteral("publisher_name"));
-    cells[BC_book_regal] = linkedText(book, BC_book_regal, KT_Shelves, QStringLiteral("regal_name"));
+        linkedText(books, index, BC_book_publisher, KT_Publishers, QStringLiteral("publisher_name"));
+    cells[BC_book_regal] = linkedText(books, index, BC_book_regal, KT_Shelves, QStringLiteral("regal_name"));
     cells[BC_book_regalfach] =
-        linkedText(book, BC_book_regalfach, KT_Compartments, QStringLiteral("regalfach_name"));
+        linkedText(books, index, BC_book_regalfach, KT_Compartments, QStringLiteral("regalfach_name"));
     return cells;
 }
 
@@ -370,8 +371,16 @@ int runBooksList(Context &c)
     KavuTable *books = table(KT_Books);
     BookFilter::apply(*books, true, filter, table(KT_Authors), table(KT_Publishers));
     c.out.cells(MyABS_Tables.atable_construct[KT_Books].FieldNames);
-    for (int row = 0; row < books->rowCount(); ++row)
-        c.out.cells(bookCells(books->visibleRow(row)));
+    // The lines leave in blocks as they are made: one write per line costs more than the line.
+    QString block;
+    for (int row = 0; row < books->rowCount(); ++row) {
+        block += CliLine(bookCells(books, books->visibleToIndex(row)));
+        block += QLatin1Char('\n');
+        if (block.size() >= 32768 || row + 1 == books->rowCount()) {
+            c.out.raw(block.toUtf8());
+            block.clear();
+        }
+    }
     return int(TCliExit::Success);
 }
 
@@ -421,7 +430,7 @@ int runBooksAdd(Context &c)
         const KavuTable *books = table(KT_Books);
         for (const TBookDuplicate &duplicate : duplicates) {
             const int index = books->indexOfId(duplicate.Id);
-            c.out.cells(index >= 0 ? bookCells(books->rowAt(index)) : duplicate.Cells);
+            c.out.cells(index >= 0 ? bookCells(books, index) : duplicate.Cells);
         }
         return c.fail(
             duplicates.size() == 1

@@ -70,9 +70,8 @@ QString BookTableModel::authorName(const KavuTable *authors, qint64 id)
     const int index = authors->indexOfId(id);
     if (index < 0)
         return {};
-    const KavuRow &row = authors->rowAt(index);
-    const QString last = row.at(1).toString();
-    const QString first = row.at(2).toString();
+    const QString last = authors->cell(index, 1).toString();
+    const QString first = authors->cell(index, 2).toString();
     return first.isEmpty() ? last : last + QStringLiteral(", ") + first;
 }
 
@@ -80,13 +79,14 @@ QVariant BookTableModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) || !m_books)
         return {};
-    const QVariant &cell = m_books->visibleRow(index.row()).at(index.column());
+    const int row = m_books->visibleToIndex(index.row());
     if (role == Qt::UserRole)
-        return cell;
+        return m_books->cell(row, index.column());
     if (role != Qt::DisplayRole)
         return {};
-    if (cell.isNull())
+    if (m_books->isNullAt(row, index.column()))
         return QString();
+    const QVariant cell = m_books->cell(row, index.column());
     const qint64 id = cell.toLongLong();
     switch (index.column()) {
     case BC_book_author:

@@ -147,8 +147,7 @@ bool RemoveCover(KavuTable &books)
     // Identical pictures share one row: it goes only with the last book that uses it.
     bool shared = false;
     for (int i = 0; i < books.allCount() && !shared; ++i) {
-        const QVariant &other = books.rowAt(i).at(BC_book_thumbnail);
-        shared = !other.isNull() && other.toLongLong() == cover;
+        shared = !books.isNullAt(i, BC_book_thumbnail) && books.cell(i, BC_book_thumbnail).toLongLong() == cover;
     }
     if (!shared) {
         covers->disableControls();

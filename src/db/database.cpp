@@ -3,6 +3,7 @@
 #include "base/appstate.h"
 
 #include "db/cataloguelock.h"
+#include "db/indexes.h"
 #include "db/kavutable.h"
 
 #include <QDir>
@@ -476,6 +477,11 @@ bool createAndUpgrade()
             }
             t.aResult.Add_Field = true;
         }
+    }
+    if (const QString error = CreateMissingIndexes(); !error.isEmpty()) {
+        setError(TDatabaseError::SqlError, error);
+        query.exec(QStringLiteral("ROLLBACK"));
+        return false;
     }
     if (!query.exec(QStringLiteral("COMMIT"))) {
         setError(

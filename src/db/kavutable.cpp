@@ -3,9 +3,12 @@
 #include "db/database.h"
 #include "db/dberrortext.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtConcurrent/QtConcurrentMap>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -16,18 +19,30 @@ const TTable_Construct &entry(int index)
     return MyABS_Tables.atable_construct.at(size_t(index));
 }
 
-// The filter reads text columns only; other values (numbers, nulls) are treated as empty text.
-const QString &textOf(const QVariant &value)
+// A link as the filter reads it: a missing value is 0, which no row has.
+qint64 idOf(const KavuColumnStore &column, int index)
 {
-    static const QString empty;
-    if (value.typeId() == QMetaType::QString)
-        return *static_cast<const QString *>(value.constData());
-    return empty;
+    switch (column.kind(index)) {
+    case KavuColumnStore::Null:
+        return 0;
+    case KavuColumnStore::Int:
+        return column.integer(index);
+    default:
+        return column.value(index).toLongLong();
+    }
 }
 
-qint64 idOf(const QVariant &value)
+// The connection's own SQLite handle: the rows are read straight into the column stores, without a
+// QVariant per cell.
+sqlite3 *sqliteHandle()
 {
-    return value.isNull() ? 0 : value.toLongLong();
+    QSqlDriver *driver = MyABS_Database.aDataBase.driver();
+    if (!driver)
+        return nullptr;
+    const QVariant handle = driver->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.data());
 }
 
 // Below this many rows a scan is quicker than handing blocks to other threads.
@@ -43,34 +58,71 @@ void KavuFoldedColumn::clear()
     m_unused = 0;
 }
 
-void KavuFoldedColumn::reserve(qsizetype rows)
+void KavuFoldedColumn::reserve(qsizetype rows, qsizetype chars)
 {
     m_spans.reserve(size_t(rows));
-    m_chars.reserve(size_t(rows) * 24);
+    m_chars.reserve(size_t(chars));
 }
 
-KavuFoldedColumn::Span KavuFoldedColumn::store(const QVariant &value)
+KavuFoldedColumn::Span KavuFoldedColumn::store(QStringView text, bool isText)
 {
-    const QString &text = textOf(value);
-    const Span span{qsizetype(m_chars.size()), text.size(),
-                    value.isNull() || value.typeId() == QMetaType::QString};
-    m_chars.resize(m_chars.size() + size_t(text.size()));
-    const char16_t *from = reinterpret_cast<const char16_t *>(text.constData());
+    // Longer texts than a span holds are cut; the kept columns are names and titles of at most 255.
+    const qsizetype length = std::min<qsizetype>(text.size(), (qsizetype(1) << 23) - 1);
+    Span span;
+    span.offset = m_chars.size();
+    span.length = std::uint64_t(length);
+    span.text = isText;
+    m_chars.resize(m_chars.size() + size_t(length));
+    const char16_t *from = text.utf16();
     char16_t *to = m_chars.data() + span.offset;
-    for (qsizetype i = 0; i < text.size(); ++i)
+    for (qsizetype i = 0; i < length; ++i)
         to[i] = kavuFoldAZ(from[i]);
     return span;
 }
 
+namespace {
+
+// Values that are not text count as empty; nulls count as text.
+QStringView textOf(const QVariant &value, bool *isText)
+{
+    *isText = value.isNull() || value.typeId() == QMetaType::QString;
+    if (value.typeId() == QMetaType::QString)
+        return *static_cast<const QString *>(value.constData());
+    return {};
+}
+
+bool isTextKind(KavuColumnStore::Kind kind)
+{
+    return kind == KavuColumnStore::Null || kind == KavuColumnStore::Text || kind == KavuColumnStore::LongText;
+}
+
+} // namespace
+
 void KavuFoldedColumn::append(const QVariant &value)
 {
-    m_spans.push_back(store(value));
+    bool text = false;
+    const QStringView view = textOf(value, &text);
+    m_spans.push_back(store(view, text));
+}
+
+void KavuFoldedColumn::append(const KavuColumnStore &column, int index)
+{
+    m_spans.push_back(store(column.text(index), isTextKind(column.kind(index))));
 }
 
 void KavuFoldedColumn::set(int index, const QVariant &value)
 {
-    m_unused += m_spans[size_t(index)].length;
-    m_spans[size_t(index)] = store(value);
+    m_unused += qsizetype(m_spans[size_t(index)].length);
+    bool text = false;
+    const QStringView view = textOf(value, &text);
+    m_spans[size_t(index)] = store(view, text);
+    compactIfWasteful();
+}
+
+void KavuFoldedColumn::set(int index, const KavuColumnStore &column, int row)
+{
+    m_unused += qsizetype(m_spans[size_t(index)].length);
+    m_spans[size_t(index)] = store(column.text(row), isTextKind(column.kind(row)));
     compactIfWasteful();
 }
 
@@ -81,8 +133,9 @@ void KavuFoldedColumn::compactIfWasteful()
         std::vector<char16_t> chars;
         chars.reserve(m_chars.size() - size_t(m_unused));
         for (Span &s : m_spans) {
-            const qsizetype offset = qsizetype(chars.size());
-            chars.insert(chars.end(), m_chars.begin() + s.offset, m_chars.begin() + s.offset + s.length);
+            const std::uint64_t offset = chars.size();
+            chars.insert(chars.end(), m_chars.begin() + qsizetype(s.offset),
+                         m_chars.begin() + qsizetype(s.offset + s.length));
             s.offset = offset;
         }
         m_chars.swap(chars);
@@ -92,7 +145,7 @@ void KavuFoldedColumn::compactIfWasteful()
 
 void KavuFoldedColumn::remove(int index)
 {
-    m_unused += m_spans[size_t(index)].length;
+    m_unused += qsizetype(m_spans[size_t(index)].length);
     m_spans.erase(m_spans.begin() + index);
     compactIfWasteful();
 }
@@ -101,6 +154,7 @@ KavuTable::KavuTable(int registryIndex, QObject *parent) : QObject(parent), m_re
 {
     m_buffer.resize(columnCount());
     m_modified.resize(columnCount());
+    m_columns.resize(size_t(columnCount()));
     // The book list filter scans these columns of all books at every key typed; their copies are
     // cheapest to make while the rows are read.
     // Author and publisher names are tested once per filter.
@@ -173,11 +227,104 @@ void KavuTable::scrolled()
         emit afterScroll();
 }
 
-void KavuTable::addLoadedRow(qint64 id, const KavuRow &row)
+void KavuTable::clearRows()
 {
-    m_rows.append(row);
-    m_ids.append(id);
-    keptAppend(row);
+    // Swapping frees the memory at once; a table that shrinks should not keep its old size.
+    QVector<qint64>().swap(m_ids);
+    for (KavuColumnStore &column : m_columns)
+        column.clear();
+    for (auto &copy : m_foldedCopies)
+        copy.second.clear();
+    for (auto &copy : m_idCopies)
+        std::vector<qint64>().swap(copy.second);
+}
+
+// Reads all rows in id order with one forward pass of SQLite's own cursor, each value straight into
+// its column store.
+bool KavuTable::readRows(QString *error)
+{
+    sqlite3 *db = sqliteHandle();
+    if (!db) {
+        *error = tr("The catalogue is not open.");
+        return false;
+    }
+    QStringList names;
+    std::vector<int> kept;
+    for (int c = 1; c < columnCount(); ++c) {
+        if (!isLazy(c)) {
+            names << fieldNames().at(c);
+            kept.push_back(c);
+        }
+    }
+    const QByteArray table = tableName().toUtf8();
+    // The count sizes every store once instead of growing it step by step.
+    qint64 rows = 0;
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM " + table, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        rows = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    statement = nullptr;
+    m_ids.reserve(rows);
+    // Texts get their room once the first rows tell how long they are.
+    constexpr qsizetype sampleRows = 1024;
+    for (int c : kept)
+        m_columns[size_t(c)].reserve(rows, std::min<qsizetype>(rows, sampleRows) * 32);
+    for (auto &copy : m_foldedCopies)
+        copy.second.reserve(rows, std::min<qsizetype>(rows, sampleRows) * 32);
+    for (auto &copy : m_idCopies)
+        copy.second.reserve(size_t(rows));
+
+    const QByteArray sql = "SELECT id" + QByteArray(names.isEmpty() ? "" : ",") +
+                           names.join(QLatin1Char(',')).toUtf8() + " FROM " + table + " ORDER BY id";
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK) {
+        *error = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_finalize(statement);
+        return false;
+    }
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        m_ids.append(sqlite3_column_int64(statement, 0));
+        for (size_t k = 0; k < kept.size(); ++k) {
+            const int at = int(k) + 1;
+            KavuColumnStore &column = m_columns[size_t(kept[k])];
+            switch (sqlite3_column_type(statement, at)) {
+            case SQLITE_INTEGER:
+                column.appendInt(sqlite3_column_int64(statement, at));
+                break;
+            case SQLITE_FLOAT:
+                column.appendReal(sqlite3_column_double(statement, at));
+                break;
+            case SQLITE_TEXT: {
+                const char *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, at));
+                column.appendUtf8(text, sqlite3_column_bytes(statement, at));
+                break;
+            }
+            case SQLITE_BLOB: {
+                const char *bytes = static_cast<const char *>(sqlite3_column_blob(statement, at));
+                column.appendBlob(QByteArray(bytes, sqlite3_column_bytes(statement, at)));
+                break;
+            }
+            default:
+                column.appendNull();
+                break;
+            }
+        }
+        keptAppend(int(m_ids.size()) - 1);
+        if (m_ids.size() == sampleRows && rows > sampleRows) {
+            // A block grown by doubling would be copied several times and end up to twice too big.
+            const auto expected = [rows](qsizetype sampled) { return sampled * rows / sampleRows * 9 / 8 + 64; };
+            for (int c : kept)
+                m_columns[size_t(c)].reserve(rows, expected(m_columns[size_t(c)].charCount()));
+            for (auto &copy : m_foldedCopies)
+                copy.second.reserve(rows, expected(copy.second.charCount()));
+        }
+    }
+    const bool ok = step == SQLITE_DONE;
+    if (!ok)
+        *error = QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_finalize(statement);
+    return ok;
 }
 
 bool KavuTable::load()
@@ -186,32 +333,16 @@ bool KavuTable::load()
     if (m_state != State::Browse)
         cancel();
     const qint64 keepId = currentId();
-    QStringList columns;
-    for (int c = 0; c < columnCount(); ++c)
-        columns << (isLazy(c) ? QStringLiteral("NULL") : fieldNames().at(c));
-    QSqlQuery query(MyABS_Database.aDataBase);
-    query.setForwardOnly(true);
-    const bool ok = query.exec(
-        QStringLiteral("SELECT %1 FROM %2 ORDER BY id").arg(columns.join(QLatin1Char(',')), tableName()));
     beginReset();
-    m_rows.clear();
-    m_ids.clear();
-    for (auto &copy : m_foldedCopies)
-        copy.second.clear();
-    for (auto &copy : m_idCopies)
-        copy.second.clear();
+    clearRows();
     m_current = -1;
+    QString error;
+    const bool ok = readRows(&error);
     m_open = ok;
-    if (ok) {
-        const int n = columnCount();
-        KavuRow row(n);
-        while (query.next()) {
-            for (int c = 0; c < n; ++c)
-                row[c] = query.value(c);
-            addLoadedRow(row.at(0).toLongLong(), row);
-        }
-    } else {
-        m_lastError = query.lastError().text();
+    if (!ok) {
+        // Half a table would look like a complete one.
+        clearRows();
+        m_lastError = error;
     }
     rebuildVisible();
     if (!m_visible.isEmpty()) {
@@ -232,13 +363,8 @@ bool KavuTable::load()
 void KavuTable::clear()
 {
     beginReset();
-    m_rows.clear();
-    m_ids.clear();
-    m_visible.clear();
-    for (auto &copy : m_foldedCopies)
-        copy.second.clear();
-    for (auto &copy : m_idCopies)
-        copy.second.clear();
+    clearRows();
+    QVector<int>().swap(m_visible);
     m_current = -1;
     m_state = State::Browse;
     m_open = false;
@@ -257,7 +383,55 @@ int KavuTable::indexOfId(qint64 id) const
 QString KavuTable::textById(qint64 id, int column) const
 {
     const int index = indexOfId(id);
-    return index < 0 ? QString() : m_rows.at(index).at(column).toString();
+    return index < 0 ? QString() : cell(index, column).toString();
+}
+
+KavuRow KavuTable::rowAt(int index) const
+{
+    KavuRow row(columnCount());
+    for (int c = 0; c < columnCount(); ++c)
+        row[c] = cell(index, c);
+    return row;
+}
+
+QVariant KavuTable::cell(int index, int column) const
+{
+    if (column == 0)
+        return QVariant(qlonglong(m_ids.at(index)));
+    if (column < 0 || column >= columnCount() || isLazy(column))
+        return {};
+    return m_columns[size_t(column)].value(index);
+}
+
+QStringView KavuTable::textAt(int index, int column) const
+{
+    if (column <= 0 || column >= columnCount() || isLazy(column))
+        return {};
+    return m_columns[size_t(column)].text(index);
+}
+
+bool KavuTable::isNullAt(int index, int column) const
+{
+    if (column == 0)
+        return false;
+    if (column < 0 || column >= columnCount() || isLazy(column))
+        return true;
+    return m_columns[size_t(column)].isNull(index);
+}
+
+const KavuColumnStore *KavuTable::columnStore(int column) const
+{
+    if (column <= 0 || column >= columnCount() || isLazy(column))
+        return nullptr;
+    return &m_columns[size_t(column)];
+}
+
+qsizetype KavuTable::memoryBytes() const
+{
+    qsizetype total = m_ids.size() * qsizetype(sizeof(qint64)) + m_visible.size() * qsizetype(sizeof(int));
+    for (const KavuColumnStore &column : m_columns)
+        total += column.bytes();
+    return total;
 }
 
 bool KavuTable::passes(int index) const
@@ -268,13 +442,13 @@ bool KavuTable::passes(int index) const
         m_rowFilter->prepare(*this);
         return m_rowFilter->test(*this, index);
     }
-    return !m_predicate || m_predicate(m_rows.at(index));
+    return !m_predicate || m_predicate(rowAt(index));
 }
 
 void KavuTable::rebuildVisible()
 {
     m_visible.clear();
-    const int count = int(m_rows.size());
+    const int count = allCount();
     m_visible.reserve(count);
     if (!m_filtered || !m_rowFilter) {
         for (int i = 0; i < count; ++i) {
@@ -308,42 +482,42 @@ void KavuTable::rebuildVisible()
 
 void KavuTable::fillKept(int column)
 {
+    const KavuColumnStore &store = m_columns[size_t(column)];
     for (auto &copy : m_foldedCopies) {
         if (copy.first != column)
             continue;
         copy.second.clear();
-        copy.second.reserve(m_rows.size());
-        for (const KavuRow &row : std::as_const(m_rows))
-            copy.second.append(row.at(column));
+        copy.second.reserve(allCount(), store.charCount());
+        for (int i = 0; i < allCount(); ++i)
+            copy.second.append(store, i);
     }
     for (auto &copy : m_idCopies) {
         if (copy.first != column)
             continue;
         copy.second.clear();
-        copy.second.reserve(size_t(m_rows.size()));
-        for (const KavuRow &row : std::as_const(m_rows))
-            copy.second.push_back(idOf(row.at(column)));
+        copy.second.reserve(size_t(allCount()));
+        for (int i = 0; i < allCount(); ++i)
+            copy.second.push_back(idOf(store, i));
     }
 }
 
-void KavuTable::keptAppend(const KavuRow &row)
+void KavuTable::keptAppend(int index)
 {
     for (auto &copy : m_foldedCopies)
-        copy.second.append(row.at(copy.first));
+        copy.second.append(m_columns[size_t(copy.first)], index);
     for (auto &copy : m_idCopies)
-        copy.second.push_back(idOf(row.at(copy.first)));
+        copy.second.push_back(idOf(m_columns[size_t(copy.first)], index));
 }
 
 void KavuTable::keptUpdate(int index, const QList<int> &columns)
 {
-    const KavuRow &row = m_rows.at(index);
     for (auto &copy : m_foldedCopies) {
         if (columns.contains(copy.first))
-            copy.second.set(index, row.at(copy.first));
+            copy.second.set(index, m_columns[size_t(copy.first)], index);
     }
     for (auto &copy : m_idCopies) {
         if (columns.contains(copy.first))
-            copy.second[size_t(index)] = idOf(row.at(copy.first));
+            copy.second[size_t(index)] = idOf(m_columns[size_t(copy.first)], index);
     }
 }
 
@@ -455,11 +629,23 @@ bool KavuTable::locate(const QString &field, const QVariant &value)
         return false;
     }
     const bool text = value.typeId() == QMetaType::QString;
+    const QString wanted = text ? value.toString() : QString();
     for (int v = 0; v < m_visible.size(); ++v) {
-        const QVariant &cell = m_rows.at(m_visible.at(v)).at(column);
-        if (cell.isNull() != value.isNull())
+        const int index = m_visible.at(v);
+        if (isNullAt(index, column) != value.isNull())
             continue;
-        if (text ? cell.toString() == value.toString() : cell == value)
+        if (text && column > 0) {
+            // Texts compare without a copy; numbers in a text column as the text they read as.
+            const KavuColumnStore &store = m_columns[size_t(column)];
+            const KavuColumnStore::Kind kind = store.kind(index);
+            if (kind == KavuColumnStore::Text || kind == KavuColumnStore::LongText
+                    ? store.text(index) == wanted
+                    : store.value(index).toString() == wanted)
+                return setRecNo(v + 1);
+            continue;
+        }
+        const QVariant cellValue = cell(index, column);
+        if (text ? cellValue.toString() == wanted : cellValue == value)
             return setRecNo(v + 1);
     }
     return false;
@@ -483,7 +669,7 @@ QVariant KavuTable::value(int column) const
         return {};
     if (isLazy(column))
         return fetchValue(id, column);
-    return m_rows.at(m_visible.at(m_current)).at(column);
+    return cell(m_visible.at(m_current), column);
 }
 
 QVariant KavuTable::value(const QString &field) const
@@ -521,7 +707,7 @@ bool KavuTable::edit()
         return true;
     if (m_state == State::Insert || currentId() < 0)
         return fail(tr("There is no current row to edit."));
-    m_buffer = m_rows.at(m_visible.at(m_current));
+    m_buffer = rowAt(m_visible.at(m_current));
     m_modified.fill(false);
     m_state = State::Edit;
     return true;
@@ -568,21 +754,24 @@ bool KavuTable::insertRow(const QList<int> &columns, const QVariantList &values,
         return fail(query.lastError().text());
     KavuTransaction::noteWrite(this);
     const qint64 id = query.lastInsertId().toLongLong();
-    KavuRow row(columnCount());
-    row[0] = id;
-    for (int i = 0; i < columns.size(); ++i) {
-        if (!isLazy(columns.at(i)))
-            row[columns.at(i)] = values.at(i);
-    }
     // AUTOINCREMENT hands out ever larger ids, so the new row belongs at the end.
-    m_rows.append(row);
     m_ids.append(id);
-    keptAppend(row);
-    if (passes(int(m_rows.size()) - 1)) {
+    for (int c = 1; c < columnCount(); ++c) {
+        if (isLazy(c))
+            continue;
+        const qsizetype at = columns.indexOf(c);
+        if (at >= 0)
+            m_columns[size_t(c)].append(values.at(at));
+        else
+            m_columns[size_t(c)].appendNull();
+    }
+    const int index = allCount() - 1;
+    keptAppend(index);
+    if (passes(index)) {
         const int v = int(m_visible.size());
         if (!m_disabled)
             emit rowAboutToBeInserted(v);
-        m_visible.append(int(m_rows.size()) - 1);
+        m_visible.append(index);
         if (!m_disabled)
             emit rowInserted(v);
     }
@@ -642,7 +831,7 @@ bool KavuTable::updateRow(qint64 id, const QList<int> &columns, const QVariantLi
         KavuTransaction::noteWrite(this);
         for (int i = 0; i < columns.size(); ++i) {
             if (!isLazy(columns.at(i)))
-                m_rows[index][columns.at(i)] = values.at(i);
+                m_columns[size_t(columns.at(i))].set(index, values.at(i));
         }
         keptUpdate(index, columns);
     }
@@ -692,8 +881,11 @@ bool KavuTable::deleteCurrent()
     const int v = m_current;
     if (!m_disabled)
         emit rowAboutToBeRemoved(v);
-    m_rows.remove(index);
     m_ids.remove(index);
+    for (int c = 1; c < columnCount(); ++c) {
+        if (!isLazy(c))
+            m_columns[size_t(c)].remove(index);
+    }
     keptRemove(index);
     m_visible.remove(v);
     for (int i = v; i < m_visible.size(); ++i)
@@ -720,10 +912,21 @@ qint64 KavuTable::findId(int column, const QString &text) const
             return query.value(0).toLongLong();
         return -1;
     }
-    for (int i = 0; i < m_rows.size(); ++i) {
-        const QVariant &cell = m_rows.at(i).at(column);
-        if (!cell.isNull() && cell.toString() == text)
-            return m_ids.at(i);
+    const KavuColumnStore &store = m_columns[size_t(column)];
+    for (int i = 0; i < allCount(); ++i) {
+        switch (store.kind(i)) {
+        case KavuColumnStore::Null:
+            break;
+        case KavuColumnStore::Text:
+        case KavuColumnStore::LongText:
+            if (store.text(i) == text)
+                return m_ids.at(i);
+            break;
+        default:
+            if (store.value(i).toString() == text)
+                return m_ids.at(i);
+            break;
+        }
     }
     return -1;
 }

@@ -7,6 +7,9 @@
 
 #include <QStringView>
 
+#include "db/kavucolumn.h"
+
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -32,24 +35,29 @@ public:
     QStringView at(int index) const
     {
         const Span &s = m_spans[size_t(index)];
-        return QStringView(m_chars.data() + s.offset, s.length);
+        return QStringView(m_chars.data() + s.offset, qsizetype(s.length));
     }
     // False for a value that is neither text nor null (a number, say).
     bool isText(int index) const { return m_spans[size_t(index)].text; }
     void clear();
-    void reserve(qsizetype rows);
+    void reserve(qsizetype rows, qsizetype chars);
+    qsizetype charCount() const { return qsizetype(m_chars.size()); }
     void append(const QVariant &value);
     void set(int index, const QVariant &value);
     void remove(int index);
+    // The same from a cell of a column store, without making a QVariant.
+    void append(const KavuColumnStore &column, int index);
+    void set(int index, const KavuColumnStore &column, int row);
 
 private:
+    // Eight bytes per row: offset, length (a title is far below the limit) and the text mark.
     struct Span
     {
-        qsizetype offset;
-        qsizetype length;
-        bool text;
+        std::uint64_t offset : 40;
+        std::uint64_t length : 23;
+        std::uint64_t text : 1;
     };
-    Span store(const QVariant &value);
+    Span store(QStringView text, bool isText);
     void compactIfWasteful();
 
     std::vector<char16_t> m_chars;
@@ -97,8 +105,17 @@ public:
     QString lastError() const { return m_lastError; }
 
     // All rows, filtered or not.
-    int allCount() const { return int(m_rows.size()); }
-    const KavuRow &rowAt(int index) const { return m_rows.at(index); }
+    int allCount() const { return int(m_ids.size()); }
+    // A copy of one row; the cell routines below read single values without building one.
+    KavuRow rowAt(int index) const;
+    QVariant cell(int index, int column) const;
+    // The text of a text cell without a copy; empty for nulls, numbers and columns not kept.
+    QStringView textAt(int index, int column) const;
+    bool isNullAt(int index, int column) const;
+    // The values of one kept column of all rows; nullptr for the id and the columns read on demand.
+    const KavuColumnStore *columnStore(int column) const;
+    // Bytes the rows take in memory.
+    qsizetype memoryBytes() const;
     qint64 idAt(int index) const { return m_ids.at(index); }
     int indexOfId(qint64 id) const;
     // The text of a column of the row with that id; empty when there is no such row.
@@ -107,7 +124,7 @@ public:
     // The rows that pass the filter (all rows while filtering is off).
     int rowCount() const { return int(m_visible.size()); }
     int visibleToIndex(int visibleRow) const { return m_visible.at(visibleRow); }
-    const KavuRow &visibleRow(int visibleRow) const { return m_rows.at(m_visible.at(visibleRow)); }
+    KavuRow visibleRow(int visibleRow) const { return rowAt(m_visible.at(visibleRow)); }
     int currentVisibleRow() const { return m_current; }
     // Position of the current row counted from 1, -1 when there is none.
     int recNo() const { return m_current < 0 ? -1 : m_current + 1; }
@@ -191,7 +208,7 @@ private:
     bool isLazy(int column) const;
     bool passes(int index) const;
     void fillKept(int column);
-    void keptAppend(const KavuRow &row);
+    void keptAppend(int index);
     void keptUpdate(int index, const QList<int> &columns);
     void keptRemove(int index);
     void rebuildVisible();
@@ -199,13 +216,15 @@ private:
     void beginReset();
     void endReset();
     bool insertRow(const QList<int> &columns, const QVariantList &values, qint64 *newId);
-    void addLoadedRow(qint64 id, const KavuRow &row);
+    bool readRows(QString *error);
+    void clearRows();
     bool fail(const QString &error);
     void modified();
 
     int m_registryIndex;
     bool m_open = false;
-    QVector<KavuRow> m_rows;
+    // One store per column in table order; the id column and the columns read on demand stay empty.
+    std::vector<KavuColumnStore> m_columns;
     QVector<qint64> m_ids;
     QVector<int> m_visible;
     int m_current = -1;

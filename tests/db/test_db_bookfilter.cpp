@@ -225,7 +225,7 @@ bool copiesMatchRows(const KavuTable *table)
         if (folded && folded->size() != table->allCount())
             return false;
         for (int i = 0; i < table->allCount(); ++i) {
-            const QVariant &cell = table->rowAt(i).at(column);
+            const QVariant cell = table->cell(i, column);
             const QString text = cell.typeId() == QMetaType::QString ? cell.toString() : QString();
             if (folded && folded->at(i) != BookFilter::foldAZ(text))
                 return false;

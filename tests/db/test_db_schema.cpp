@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSqlError>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,8 +24,22 @@ private slots:
     void foreignOrUnusableFilesFailAndStayUntouched();
     void reopeningAfterCloseWorks();
     void emptyTableKeepsBooksAndLeavesDanglingLinks();
+    void lookupsUseIndexesCreatedOnOpen();
+    void rowsInMemoryEqualWhatSqlReads();
 
 private:
+    // The catalogue of an older program version: fewer tables and columns, no indexes.
+    void writeOldCatalogue()
+    {
+        QFile sql(qEnvironmentVariable("KAVU_TEST_DATA") + QStringLiteral("/db/old_catalogue.sql"));
+        QVERIFY(sql.open(QIODevice::ReadOnly));
+        RawConnection raw(file());
+        for (const QString &statement :
+             QString::fromUtf8(sql.readAll()).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            if (!statement.trimmed().isEmpty())
+                QVERIFY2(raw.exec(statement), qPrintable(statement));
+        }
+    }
     QString file() const { return m_dir.filePath(QStringLiteral("buch3.wuf")); }
     QTemporaryDir m_dir;
 };
@@ -126,16 +141,9 @@ void TestDbSchema::freshFolderGetsTheSevenTables()
 
 void TestDbSchema::missingColumnIsAddedWithRowsIntact()
 {
-    QFile sql(qEnvironmentVariable("KAVU_TEST_DATA") + QStringLiteral("/db/old_catalogue.sql"));
-    QVERIFY(sql.open(QIODevice::ReadOnly));
-    {
-        RawConnection raw(file());
-        for (const QString &statement :
-             QString::fromUtf8(sql.readAll()).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            if (!statement.trimmed().isEmpty())
-                QVERIFY2(raw.exec(statement), qPrintable(statement));
-        }
-    }
+    writeOldCatalogue();
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(OpenDatabase(m_dir.path()), qPrintable(MyABS_Database.aLastError));
     QVERIFY2(OpenTables(), qPrintable(MyABS_Database.aLastError));
     QVERIFY(!MyABS_Database.aResult.Create_Database);
@@ -268,6 +276,112 @@ void TestDbSchema::emptyTableKeepsBooksAndLeavesDanglingLinks()
     CloseDatabase();
     RawConnection raw(file());
     QCOMPARE(raw.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+}
+
+// An old catalogue without indexes gets them on open, its columns stay in place, and the
+// duplicate check's and the name lookups' queries use them instead of scanning.
+void TestDbSchema::lookupsUseIndexesCreatedOnOpen()
+{
+    writeOldCatalogue();
+    if (QTest::currentTestFailed())
+        return;
+    {
+        RawConnection raw(file());
+        QCOMPARE(raw.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL").toInt(),
+                 0);
+    }
+    QVERIFY2(OpenDatabase(m_dir.path()) && OpenTables(), qPrintable(MyABS_Database.aLastError));
+    QVERIFY(MyABS_Tables.atable_construct[KT_Books].aResult.Add_Index);
+    CloseDatabase();
+    // A second open finds them and adds nothing.
+    QVERIFY2(OpenDatabase(m_dir.path()) && OpenTables(), qPrintable(MyABS_Database.aLastError));
+    QVERIFY(!MyABS_Tables.atable_construct[KT_Books].aResult.Add_Index);
+    CloseDatabase();
+
+    RawConnection raw(file());
+    QCOMPARE(raw.scalar("SELECT name FROM pragma_table_info('table_book') WHERE cid = 1").toString(),
+             QStringLiteral("book_name"));
+    const struct
+    {
+        const char *table;
+        const char *where;
+    } lookups[] = {{"table_book", "book_name = 'x'"},          {"table_book", "book_isbn10 = 'x'"},
+                   {"table_book", "book_isbn13 = 'x'"},        {"table_author", "author_lastname = 'x'"},
+                   {"table_publisher", "publisher_name = 'x'"}, {"table_regal", "regal_name = 'x'"},
+                   {"table_regalfach", "regalfach_name = 'x'"}, {"table_thumbnail", "thumbnail_sha512 = 'x'"}};
+    for (const auto &lookup : lookups) {
+        QSqlQuery q(raw.db());
+        QVERIFY(q.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT id FROM %1 WHERE %2 ORDER BY id")
+                           .arg(QLatin1String(lookup.table), QLatin1String(lookup.where))));
+        QStringList plan;
+        while (q.next())
+            plan << q.value(3).toString();
+        QVERIFY2(plan.join(QLatin1Char('|')).contains(QLatin1String("INDEX index_")),
+                 qPrintable(QLatin1String(lookup.where) + QLatin1Char(' ') + plan.join(QLatin1Char('|'))));
+    }
+    QCOMPARE(raw.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+}
+
+// SQLite types values, not columns: whatever a cell holds (null, number, fraction, text with
+// umlauts and characters beyond 16 bits, bytes) reads back from memory as the SQL driver gives
+// it, also after edits, inserts and deletes around it.
+void TestDbSchema::rowsInMemoryEqualWhatSqlReads()
+{
+    QVERIFY2(OpenDatabase(m_dir.path()) && OpenTables(), qPrintable(MyABS_Database.aLastError));
+    const QStringList inserts = {
+        QStringLiteral("INSERT INTO table_book (book_name, book_publishdate, book_price, book_author, "
+                       "book_borrowto) VALUES ('Der Schimmelreiter', 1888, 9.5, 3, NULL)"),
+        QStringLiteral("INSERT INTO table_book (book_name, book_publishdate, book_price, book_author, "
+                       "book_borrowto) VALUES ('Ölmühle 𝄞 Straße', '', x'00ff10', 'sieben', 'Jürgen')"),
+        QStringLiteral("INSERT INTO table_book (book_name, book_author) VALUES ('', -9007199254740993)"),
+    };
+    for (const QString &insert : inserts)
+        QVERIFY2(ExecSql(insert), qPrintable(insert));
+    KavuTable *books = dbTable(KT_Books);
+    QVERIFY(books->load());
+    QCOMPARE(books->allCount(), 3);
+
+    auto sameAsSql = [&]() -> QString {
+        QSqlQuery q(MyABS_Database.aDataBase);
+        if (!q.exec(QStringLiteral("SELECT * FROM table_book ORDER BY id")))
+            return q.lastError().text();
+        int index = 0;
+        for (; q.next(); ++index) {
+            for (int c = 0; c < BC_Count; ++c) {
+                if (c == BC_book_description || c == BC_book_thumbnail)
+                    continue;
+                const QVariant sqlValue = q.value(c);
+                const QVariant memory = books->cell(index, c);
+                if (memory.typeId() != sqlValue.typeId() || memory != sqlValue ||
+                    memory.isNull() != sqlValue.isNull() || books->isNullAt(index, c) != sqlValue.isNull())
+                    return QStringLiteral("row %1 column %2: %3 in memory, %4 in the file")
+                        .arg(index)
+                        .arg(c)
+                        .arg(memory.toString(), sqlValue.toString());
+                if (sqlValue.typeId() == QMetaType::QString && books->textAt(index, c) != sqlValue.toString())
+                    return QStringLiteral("row %1 column %2: text view differs").arg(index).arg(c);
+            }
+        }
+        return index == books->allCount() ? QString() : QStringLiteral("%1 rows in the file").arg(index);
+    };
+    QString difference = sameAsSql();
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+    // Edits write many texts so that the text block is rewritten; the other rows keep theirs.
+    QVERIFY(books->moveToId(2));
+    for (int i = 0; i < 400; ++i)
+        QVERIFY(books->updateRow(1, {BC_book_name, BC_book_price},
+                                 {QStringLiteral("Titel %1 ").arg(i).repeated(8), QString::number(i)}));
+    QVERIFY(books->deleteCurrent());
+    QVERIFY(books->append());
+    books->setValue(BC_book_name, QStringLiteral("Effi Briest"));
+    books->setValue(BC_book_rating, 5);
+    QVERIFY(books->post());
+    difference = sameAsSql();
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QVERIFY(books->load());
+    difference = sameAsSql();
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 QTEST_MAIN(TestDbSchema)

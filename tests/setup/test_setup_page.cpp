@@ -215,6 +215,11 @@ void TestSetupPage::everyKeyRoundTripsThroughItsControl()
             if (auto *radio = qobject_cast<QRadioButton *>(controlsNamed(m_window, key.control).first());
                 radio && key.defaultValue == 0 && !radio->isChecked() && (radio->group() || radio->autoExclusive()))
                 continue;
+            // Exclusive siblings without a button group (the batch sounds) are switched by the
+            // last click among them; their own page's tests check each choice.
+            if (auto *radio = qobject_cast<QRadioButton *>(controlsNamed(m_window, key.control).first());
+                radio && !radio->group() && radio->autoExclusive())
+                continue;
             if (key.key == QLatin1String("RadioButton_SearchFilter_google") ||
                 (key.key == QLatin1String("ComboBox_Setup_Language") &&
                  child<QComboBox>(key.control)->count() < 2))

@@ -1,3 +1,4 @@
+#include "db/cataloguelock.h"
 #include "app/application.h"
 #include "base/appstate.h"
 #include "app/mainwindow.h"
@@ -120,7 +121,8 @@ private slots:
         QFETCH(QString, reasonKey);
         QTemporaryDir folder;
         const QString file = folder.path() + "/buch3.wuf";
-        QLockFile otherCopy(file + ".lock");
+        // Another running copy holds the catalogue's writer lock.
+        std::unique_ptr<CatalogueLock> otherCopy;
         if (obstacle == "folder") {
             QVERIFY(QDir(folder.path()).mkdir("buch3.wuf"));
         } else if (obstacle == "text") {
@@ -139,7 +141,9 @@ private slots:
             }
             QSqlDatabase::removeDatabase("foreign");
         } else {
-            QVERIFY(otherCopy.tryLock(0));
+            CatalogueLock::Outcome outcome = CatalogueLock::Outcome::Failed;
+            otherCopy = CatalogueLock::acquire(file, 0, &outcome);
+            QVERIFY(otherCopy && outcome == CatalogueLock::Outcome::Acquired);
         }
         bool shown = false;
         const int code = runProgramWith(folder.path(), [&](TForm1 *) { shown = true; });

@@ -71,8 +71,9 @@ qint64 FindAuthorExact(const QString &lastName, const QString &firstName)
     const int lastColumn = authors->fieldIndex(QStringLiteral("author_lastname"));
     const int firstColumn = authors->fieldIndex(QStringLiteral("author_firstname"));
     for (int i = 0; i < authors->allCount(); ++i) {
-        const KavuRow &row = authors->rowAt(i);
-        if (cellText(row, lastColumn) == lastName && cellText(row, firstColumn) == firstName)
+        // Single cells: building each author's whole row would cost more than comparing.
+        if (authors->cell(i, lastColumn).toString() == lastName &&
+            authors->cell(i, firstColumn).toString() == firstName)
             return authors->idAt(i);
     }
     return -1;

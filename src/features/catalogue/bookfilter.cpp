@@ -10,15 +10,6 @@
 
 namespace {
 
-// Borrows the text instead of copying the variant's; other values count as empty text.
-const QString &textOf(const QVariant &value)
-{
-    static const QString empty;
-    if (value.typeId() == QMetaType::QString)
-        return *static_cast<const QString *>(value.constData());
-    return empty;
-}
-
 // Both sides are folded already.
 bool containsFolded(QStringView text, QStringView pattern)
 {
@@ -106,22 +97,22 @@ bool BookFilter::testText(QStringView text) const
 
 // The same answer as testText, from the folded copy: the exact text is read only for a book that
 // passes with folding.
-bool BookFilter::testFolded(QStringView folded, const QVariant &original) const
+bool BookFilter::testFolded(QStringView folded, QStringView original) const
 {
     if (!containsFolded(folded, m_folded))
         return false;
     if (m_options.CheckBox_books_filter_wholeword && folded != QStringView(m_folded))
         return false;
     return !m_options.CheckBox_books_filter_bigsmall ||
-           textOf(original).contains(m_options.Edit_books_filter, Qt::CaseSensitive);
+           original.contains(m_options.Edit_books_filter, Qt::CaseSensitive);
 }
 
 bool BookFilter::testBookText(const KavuTable &books, int index, int column,
                               const KavuFoldedColumn *folded) const
 {
     if (folded)
-        return testFolded(folded->at(index), books.rowAt(index).at(column));
-    return testText(textOf(books.rowAt(index).at(column)));
+        return testFolded(folded->at(index), books.textAt(index, column));
+    return testText(books.textAt(index, column));
 }
 
 bool BookFilter::testAuthor(QStringView last, QStringView first) const
@@ -151,22 +142,22 @@ bool BookFilter::testAuthor(QStringView last, QStringView first) const
     return accept;
 }
 
-bool BookFilter::testLinkedRow(int column, const KavuRow &row) const
+bool BookFilter::testLinkedRow(int column, const KavuTable *table, int index) const
 {
-    return column == BC_book_author ? testAuthor(row.at(1).toString(), row.at(2).toString())
-                                    : testText(row.at(1).toString());
+    return column == BC_book_author
+               ? testAuthor(table->cell(index, 1).toString(), table->cell(index, 2).toString())
+               : testText(table->cell(index, 1).toString());
 }
 
 // The same answer as testLinkedRow, from the folded names where the table keeps them.
 bool BookFilter::testLinkedIndex(int column, const KavuTable *table, int index, const KavuFoldedColumn *names,
                                  const KavuFoldedColumn *firstNames) const
 {
-    const KavuRow &row = table->rowAt(index);
     if (column != BC_book_author)
-        return names && names->isText(index) ? testFolded(names->at(index), row.at(1))
-                                             : testLinkedRow(column, row);
+        return names && names->isText(index) ? testFolded(names->at(index), table->textAt(index, 1))
+                                             : testLinkedRow(column, table, index);
     if (!names || !firstNames || !names->isText(index) || !firstNames->isText(index))
-        return testLinkedRow(column, row);
+        return testLinkedRow(column, table, index);
     // Every name the author test looks at lies within "first last" or "last first".
     const QStringView last = names->at(index);
     const QStringView first = firstNames->at(index);
@@ -183,7 +174,7 @@ bool BookFilter::testLinkedIndex(int column, const KavuTable *table, int index, 
         !containsFolded(QStringView(both.data() + half, half), m_folded))
         return false;
     if (m_options.CheckBox_books_filter_bigsmall || m_options.CheckBox_books_filter_wholeword)
-        return testLinkedRow(column, row);
+        return testLinkedRow(column, table, index);
     return true;
 }
 
@@ -233,14 +224,13 @@ bool BookFilter::testLink(const KavuTable &books, int index, int column, const q
     if (ids) {
         id = ids[index];
     } else {
-        const QVariant &link = books.rowAt(index).at(column);
-        id = link.isNull() ? 0 : link.toLongLong();
+        id = books.isNullAt(index, column) ? 0 : books.cell(index, column).toLongLong();
     }
     if (id >= 0 && id < answers.byId.size() && answers.byId.at(id) != 2)
         return answers.byId.at(id);
     // Ids the table did not cover (sparse ids) are looked up one by one.
     const int at = table->indexOfId(id);
-    return at < 0 ? unknown : testLinkedRow(column, table->rowAt(at));
+    return at < 0 ? unknown : testLinkedRow(column, table, at);
 }
 
 bool BookFilter::ABSTable_FilterRecord_KavuData(const KavuTable &books, int index) const

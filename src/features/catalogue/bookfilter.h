@@ -53,10 +53,10 @@ private:
     };
 
     bool testText(QStringView text) const;
-    bool testFolded(QStringView folded, const QVariant &original) const;
+    bool testFolded(QStringView folded, QStringView original) const;
     bool testBookText(const KavuTable &books, int index, int column, const KavuFoldedColumn *folded) const;
     bool testAuthor(QStringView last, QStringView first) const;
-    bool testLinkedRow(int column, const KavuRow &row) const;
+    bool testLinkedRow(int column, const KavuTable *table, int index) const;
     bool testLinkedIndex(int column, const KavuTable *table, int index, const KavuFoldedColumn *names,
                          const KavuFoldedColumn *firstNames) const;
     void refresh(LinkAnswers &answers, const KavuTable *table, int column) const;

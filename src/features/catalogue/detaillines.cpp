@@ -8,6 +8,7 @@
 #include "settings/langtable.h"
 
 #include <algorithm>
+#include <optional>
 
 std::array<TKavuData_Detail, kDetailLineCount> DetailLines;
 
@@ -95,18 +96,20 @@ qint64 linkId(const QVariant &link)
     return link.isNull() ? 0 : link.toLongLong();
 }
 
-// The row of the table with that id, nullptr when there is none.
-const KavuRow *rowById(const KavuTable *table, const QVariant &link)
+// The row of the table with that id, nothing when there is none.
+std::optional<KavuRow> rowById(const KavuTable *table, const QVariant &link)
 {
     if (!table)
-        return nullptr;
+        return std::nullopt;
     const int index = table->indexOfId(linkId(link));
-    return index < 0 ? nullptr : &table->rowAt(index);
+    if (index < 0)
+        return std::nullopt;
+    return table->rowAt(index);
 }
 
 QString referenceName(const KavuTable *table, const QVariant &link)
 {
-    const KavuRow *row = rowById(table, link);
+    const std::optional<KavuRow> row = rowById(table, link);
     return row ? row->value(1).toString() : QString();
 }
 
@@ -135,13 +138,13 @@ TDetailSources DetailSourcesFromRegistry()
 
 QString DetailAuthorText(const KavuTable *authors, const QVariant &link)
 {
-    const KavuRow *row = rowById(authors, link);
+    const std::optional<KavuRow> row = rowById(authors, link);
     return row ? AuthorDetailText(*row) : QString();
 }
 
 QString DetailPublisherText(const KavuTable *publishers, const QVariant &link)
 {
-    const KavuRow *row = rowById(publishers, link);
+    const std::optional<KavuRow> row = rowById(publishers, link);
     if (!row)
         return {};
     QString text = row->value(1).toString();

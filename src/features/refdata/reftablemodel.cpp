@@ -31,7 +31,7 @@ QVariant RefTableModel::data(const QModelIndex &index, int role) const
 {
     if (!m_table || !index.isValid() || index.row() >= m_table->rowCount() || index.column() >= columnCount())
         return {};
-    const QVariant &value = m_table->visibleRow(index.row()).at(index.column());
+    const QVariant value = m_table->cell(m_table->visibleToIndex(index.row()), index.column());
     if (role == Qt::UserRole)
         return value;
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
