@@ -2,6 +2,8 @@
 
 #include "ui/formutils.h"
 
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QApplication>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -57,4 +59,24 @@ void TDialogCaptionBar::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     QLabel::mouseReleaseEvent(event);
+}
+
+TDialogButtons AddDialogButtonRow(QWidget *panel, const QString &okName, const QString &cancelName)
+{
+    auto *row = new QHBoxLayout(panel);
+    row->setContentsMargins(12, 8, 12, 10);
+    row->setSpacing(10);
+    row->addStretch(1);
+    TDialogButtons buttons;
+    buttons.ok = new QPushButton(panel);
+    buttons.ok->setObjectName(okName);
+    buttons.ok->setDefault(true);
+    buttons.cancel = new QPushButton(panel);
+    buttons.cancel->setObjectName(cancelName);
+    for (QPushButton *button : {buttons.ok, buttons.cancel}) {
+        button->setCursor(Qt::PointingHandCursor);
+        button->setMinimumSize(120, 32);
+        row->addWidget(button);
+    }
+    return buttons;
 }

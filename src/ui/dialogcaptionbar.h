@@ -24,3 +24,14 @@ private:
 // The OK/Cancel results the program's dialogs close with.
 inline constexpr int kModalResultOK = 1;
 inline constexpr int kModalResultCancel = 2;
+
+class QPushButton;
+
+// The OK and Cancel buttons at the foot of the program's own dialogs, right-aligned in the given
+// panel, with the hand pointer and at least 120 × 32; OK is the default button.
+struct TDialogButtons
+{
+    QPushButton *ok = nullptr;
+    QPushButton *cancel = nullptr;
+};
+TDialogButtons AddDialogButtonRow(QWidget *panel, const QString &okName, const QString &cancelName);

@@ -149,20 +149,10 @@ TForm_BorrowRetrieve::TForm_BorrowRetrieve(QWidget *parent)
     m_panels->addWidget(m_retrievePanel);
 
     auto *buttons = makePanel("Panel_Dummy_BorrowRetrieve_Buttons", main);
-    auto *buttonRow = new QHBoxLayout(buttons);
-    buttonRow->setContentsMargins(12, 8, 12, 10);
-    buttonRow->setSpacing(10);
-    buttonRow->addStretch(1);
-    m_ok = new QPushButton(buttons);
-    m_ok->setObjectName(QStringLiteral("Panel_BorrowRetrieve_OK"));
-    m_ok->setDefault(true);
-    m_cancel = new QPushButton(buttons);
-    m_cancel->setObjectName(QStringLiteral("Panel_BorrowRetrieve_Cancel"));
-    for (QPushButton *button : {m_ok, m_cancel}) {
-        button->setCursor(Qt::PointingHandCursor);
-        button->setMinimumSize(120, 32);
-        buttonRow->addWidget(button);
-    }
+    const TDialogButtons row = AddDialogButtonRow(buttons, QStringLiteral("Panel_BorrowRetrieve_OK"),
+                                                  QStringLiteral("Panel_BorrowRetrieve_Cancel"));
+    m_ok = row.ok;
+    m_cancel = row.cancel;
     layout->addWidget(buttons);
     connect(m_ok, &QPushButton::clicked, this, &TForm_BorrowRetrieve::Panel_BorrowRetrieve_OKClick);
     connect(m_cancel, &QPushButton::clicked, this, &TForm_BorrowRetrieve::Panel_BorrowRetrieve_CancelClick);

@@ -117,20 +117,10 @@ TForm_SelectAuthor::TForm_SelectAuthor(QWidget *parent)
 
     auto *buttons = new QFrame(main);
     buttons->setObjectName(QStringLiteral("Panel_Dummy_selectAuthor_Buttons"));
-    auto *buttonRow = new QHBoxLayout(buttons);
-    buttonRow->setContentsMargins(12, 8, 12, 10);
-    buttonRow->setSpacing(10);
-    buttonRow->addStretch(1);
-    auto *ok = new QPushButton(buttons);
-    ok->setObjectName(QStringLiteral("Panel_selectAuthor_OK"));
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(buttons);
-    cancel->setObjectName(QStringLiteral("Panel_selectAuthor_Cancel"));
-    for (QPushButton *button : {ok, cancel}) {
-        button->setCursor(Qt::PointingHandCursor);
-        button->setMinimumSize(120, 32);
-        buttonRow->addWidget(button);
-    }
+    const TDialogButtons row = AddDialogButtonRow(buttons, QStringLiteral("Panel_selectAuthor_OK"),
+                                                  QStringLiteral("Panel_selectAuthor_Cancel"));
+    auto *ok = row.ok;
+    auto *cancel = row.cancel;
     layout->addWidget(buttons);
     connect(ok, &QPushButton::clicked, this, &TForm_SelectAuthor::Panel_selectAuthor_OKClick);
     connect(cancel, &QPushButton::clicked, this, &TForm_SelectAuthor::Panel_selectAuthor_CancelClick);

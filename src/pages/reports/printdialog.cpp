@@ -48,20 +48,10 @@ TForm_Print::TForm_Print(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Fra
 
     auto *buttons = new QFrame(main);
     buttons->setObjectName(QStringLiteral("Panel_Dummy_Print_Buttons"));
-    auto *row = new QHBoxLayout(buttons);
-    row->setContentsMargins(12, 8, 12, 10);
-    row->setSpacing(10);
-    row->addStretch(1);
-    m_ok = new QPushButton(buttons);
-    m_ok->setObjectName(QStringLiteral("Panel_Print_OK"));
-    m_ok->setDefault(true);
-    m_cancel = new QPushButton(buttons);
-    m_cancel->setObjectName(QStringLiteral("Panel_Print_Cancel"));
-    for (QPushButton *button : {m_ok, m_cancel}) {
-        button->setCursor(Qt::PointingHandCursor);
-        button->setMinimumSize(120, 32);
-        row->addWidget(button);
-    }
+    const TDialogButtons row =
+        AddDialogButtonRow(buttons, QStringLiteral("Panel_Print_OK"), QStringLiteral("Panel_Print_Cancel"));
+    m_ok = row.ok;
+    m_cancel = row.cancel;
     layout->addWidget(buttons);
     connect(m_ok, &QPushButton::clicked, this, &TForm_Print::Panel_Print_OKClick);
     connect(m_cancel, &QPushButton::clicked, this, &TForm_Print::Panel_Print_CancelClick);
