@@ -84,6 +84,7 @@ private slots:
     void filterPanelAtStartAndCaptions();
     void indicatorKeepsStandardLookWithoutColours();
     void detailLinePaintingUsesClientArea();
+    void detailWidthStaysAcrossVisits();
     void coverSizeWithoutThousandsSeparator();
     void largeCoverToggle();
     void savedBookBecomesCurrent();
@@ -322,6 +323,26 @@ void TestBooksPage::rightClickOpensMenuOnlyOnCells()
     const QAction *head = m_page->gridMenu()->findChild<QAction *>(QStringLiteral("MenuItem_Head_KavuData"));
     QCOMPARE(head->text(), QStringLiteral("Über Land"));
     m_page->gridMenu()->hide();
+}
+
+void TestBooksPage::detailWidthStaysAcrossVisits()
+{
+    m_form->resize(1280, 800);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    TDetailPanel *detail = m_page->detailPanel();
+    detail->show();
+    QList<int> widths;
+    for (int visit = 0; visit < 3; ++visit) {
+        m_page->applyProportionalLayout();
+        QCoreApplication::processEvents();
+        widths << detail->width();
+    }
+    // 40 % of the row of list and panel, the same at every visit.
+    QCOMPARE(widths.at(1), widths.at(0));
+    QCOMPARE(widths.at(2), widths.at(0));
+    QWidget *main = m_form->findChild<QWidget *>(QStringLiteral("Panel_dummy_books_main"));
+    QVERIFY(qAbs(detail->width() - qRound(0.4 * (main->width() + detail->width()))) <= 1);
 }
 
 void TestBooksPage::detailValues()

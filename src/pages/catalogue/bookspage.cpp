@@ -781,8 +781,12 @@ void BooksPage::applyProportionalLayout()
     auto find = [this](const char *name) { return findChild<QWidget *>(QString::fromLatin1(name)); };
     QWidget *detail = find("Panel_dummy_books_detail");
     if (detail) {
-        if (QWidget *main = find("Panel_dummy_books_main"))
-            setControlWidth(detail, roundHalfEven(0.4 * main->width()));
+        // The share is of the whole row, list and panel: the list alone is what the panel leaves,
+        // so a share of it made the panel narrower at every visit of the page.
+        if (QWidget *main = find("Panel_dummy_books_main")) {
+            const int row = main->width() + (detail->isVisible() ? detail->width() : 0);
+            setControlWidth(detail, roundHalfEven(0.4 * row));
+        }
     }
     if (QWidget *holder = find("Panel_SubHolder_Image_AddEditRemove"))
         setControlHeight(holder, 56);
