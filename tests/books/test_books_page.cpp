@@ -604,7 +604,9 @@ void TestBooksPage::detailLinePaintingUsesClientArea()
     detail->applyDrawingStyle();
     detail->BuildDetailLines();
     m_form->applyProportionalLayout();
-    QTRY_COMPARE(detail->width(), 358);
+    // 40 % of the row of list and panel.
+    QWidget *main = m_form->findChild<QWidget *>(QStringLiteral("Panel_dummy_books_main"));
+    QTRY_VERIFY(qAbs(detail->width() - qRound(0.4 * (main->width() + detail->width()))) <= 1);
     // Short enough for a scroll bar, which the right-aligned line must not run under.
     QListWidget *list = detail->list();
     list->setFixedHeight(3 * TDetailLineDelegate::lineHeight(0));
