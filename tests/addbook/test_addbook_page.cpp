@@ -427,6 +427,12 @@ void TestAddBookPage::screenshotWithResults()
     const QString dir = qEnvironmentVariable("KAVU_SCREENSHOT_DIR");
     if (!dir.isEmpty())
         QVERIFY(shot.save(dir + "/addbook_page.png"));
+    // The page as the smallest window (840 × 600) leaves it below the navigation bar.
+    m_page->resize(824, 520);
+    m_page->applyProportionalLayout();
+    QTest::qWait(50);
+    if (!dir.isEmpty())
+        QVERIFY(m_page->grab().toImage().save(dir + "/addbook_page_840.png"));
 }
 
 QTEST_MAIN(TestAddBookPage)
