@@ -64,12 +64,18 @@ void AddBookPage::buildUi()
     heading->setProperty("kavuRole", QStringLiteral("pagecaption"));
     page->addWidget(heading);
 
-    auto *body = new QWidget(this);
+    // In the smallest window the page needs more room than it has: it scrolls rather than cuts.
+    auto *scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("ScrollBox_addbook_page"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    auto *body = new QWidget(scroller);
     body->setObjectName(QStringLiteral("Panel_dummy_AddBook_body"));
     auto *bodyLayout = new QVBoxLayout(body);
     bodyLayout->setContentsMargins(8, 8, 8, 8);
     bodyLayout->setSpacing(8);
-    page->addWidget(body, 1);
+    scroller->setWidget(body);
+    page->addWidget(scroller, 1);
 
     m_topArea = new QWidget(body);
     m_topArea->setObjectName(QStringLiteral("Panel_dummy_AddBook_top"));
