@@ -1,0 +1,105 @@
+#include "db/kavutable.h"
+
+#include <algorithm>
+
+// The a-z folded copies of a text column, kept beside the rows for the filter.
+
+void KavuFoldedColumn::clear()
+{
+    m_chars.clear();
+    m_spans.clear();
+    m_unused = 0;
+}
+
+void KavuFoldedColumn::reserve(qsizetype rows, qsizetype chars)
+{
+    m_spans.reserve(size_t(rows));
+    m_chars.reserve(size_t(chars));
+}
+
+KavuFoldedColumn::Span KavuFoldedColumn::store(QStringView text, bool isText)
+{
+    // Longer texts than a span holds are cut; the kept columns are names and titles of at most 255.
+    const qsizetype length = std::min<qsizetype>(text.size(), (qsizetype(1) << 23) - 1);
+    Span span;
+    span.offset = m_chars.size();
+    span.length = std::uint64_t(length);
+    span.text = isText;
+    m_chars.resize(m_chars.size() + size_t(length));
+    const char16_t *from = text.utf16();
+    char16_t *to = m_chars.data() + span.offset;
+    for (qsizetype i = 0; i < length; ++i)
+        to[i] = kavuFoldAZ(from[i]);
+    return span;
+}
+
+namespace {
+
+// Values that are not text count as empty; nulls count as text.
+QStringView textOf(const QVariant &value, bool *isText)
+{
+    *isText = value.isNull() || value.typeId() == QMetaType::QString;
+    if (value.typeId() == QMetaType::QString)
+        return *static_cast<const QString *>(value.constData());
+    return {};
+}
+
+bool isTextKind(KavuColumnStore::Kind kind)
+{
+    return kind == KavuColumnStore::Null || kind == KavuColumnStore::Text ||
+           kind == KavuColumnStore::LongText;
+}
+
+} // namespace
+
+void KavuFoldedColumn::append(const QVariant &value)
+{
+    bool text = false;
+    const QStringView view = textOf(value, &text);
+    m_spans.push_back(store(view, text));
+}
+
+void KavuFoldedColumn::append(const KavuColumnStore &column, int index)
+{
+    m_spans.push_back(store(column.text(index), isTextKind(column.kind(index))));
+}
+
+void KavuFoldedColumn::set(int index, const QVariant &value)
+{
+    m_unused += qsizetype(m_spans[size_t(index)].length);
+    bool text = false;
+    const QStringView view = textOf(value, &text);
+    m_spans[size_t(index)] = store(view, text);
+    compactIfWasteful();
+}
+
+void KavuFoldedColumn::set(int index, const KavuColumnStore &column, int row)
+{
+    m_unused += qsizetype(m_spans[size_t(index)].length);
+    m_spans[size_t(index)] = store(column.text(row), isTextKind(column.kind(row)));
+    compactIfWasteful();
+}
+
+void KavuFoldedColumn::compactIfWasteful()
+{
+    if (m_unused > 4096 && m_unused * 2 > qsizetype(m_chars.size())) {
+        // Rewrite the block in row order, leaving out the texts that were replaced.
+        std::vector<char16_t> chars;
+        chars.reserve(m_chars.size() - size_t(m_unused));
+        for (Span &s : m_spans) {
+            const std::uint64_t offset = chars.size();
+            chars.insert(chars.end(), m_chars.begin() + qsizetype(s.offset),
+                         m_chars.begin() + qsizetype(s.offset + s.length));
+            s.offset = offset;
+        }
+        m_chars.swap(chars);
+        m_unused = 0;
+    }
+}
+
+void KavuFoldedColumn::remove(int index)
+{
+    m_unused += qsizetype(m_spans[size_t(index)].length);
+    m_spans.erase(m_spans.begin() + index);
+    compactIfWasteful();
+}
