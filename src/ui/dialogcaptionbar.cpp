@@ -2,7 +2,10 @@
 
 #include "ui/formutils.h"
 
+#include <QDialog>
+#include <QFrame>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QApplication>
 #include <QLinearGradient>
@@ -79,4 +82,22 @@ TDialogButtons AddDialogButtonRow(QWidget *panel, const QString &okName, const Q
         row->addWidget(button);
     }
     return buttons;
+}
+
+TDialogFrame BuildDialogFrame(QDialog *dialog, const QString &mainName, const QString &captionName)
+{
+    auto *outer = new QVBoxLayout(dialog);
+    outer->setContentsMargins(0, 0, 0, 0);
+    TDialogFrame frame;
+    frame.main = new QFrame(dialog);
+    frame.main->setObjectName(mainName);
+    frame.main->setFrameShape(QFrame::Box);
+    outer->addWidget(frame.main);
+    frame.layout = new QVBoxLayout(frame.main);
+    frame.layout->setContentsMargins(1, 1, 1, 1);
+    frame.layout->setSpacing(0);
+    frame.caption = new TDialogCaptionBar(frame.main);
+    frame.caption->setObjectName(captionName);
+    frame.layout->addWidget(frame.caption);
+    return frame;
 }

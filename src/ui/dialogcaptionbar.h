@@ -35,3 +35,17 @@ struct TDialogButtons
     QPushButton *cancel = nullptr;
 };
 TDialogButtons AddDialogButtonRow(QWidget *panel, const QString &okName, const QString &cancelName);
+
+class QDialog;
+class QFrame;
+class QVBoxLayout;
+
+// The boxed main panel of the program's own dialogs, filling the dialog, with the caption bar on
+// top; the dialog's parts go into the returned layout below it.
+struct TDialogFrame
+{
+    QFrame *main = nullptr;
+    QVBoxLayout *layout = nullptr;
+    TDialogCaptionBar *caption = nullptr;
+};
+TDialogFrame BuildDialogFrame(QDialog *dialog, const QString &mainName, const QString &captionName);

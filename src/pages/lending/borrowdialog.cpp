@@ -58,18 +58,10 @@ TForm_BorrowRetrieve::TForm_BorrowRetrieve(QWidget *parent)
     setModal(true);
     resize(440, 470);
 
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *main = makePanel("Panel_Dummy_BorrowRetrieve_Main", this);
-    main->setFrameShape(QFrame::Box);
-    outer->addWidget(main);
-    auto *layout = new QVBoxLayout(main);
-    layout->setContentsMargins(1, 1, 1, 1);
-    layout->setSpacing(0);
-
-    m_caption = new TDialogCaptionBar(main);
-    m_caption->setObjectName(QStringLiteral("Panel_BorrowRetrieve_Caption"));
-    layout->addWidget(m_caption);
+    const TDialogFrame frame = BuildDialogFrame(this, QStringLiteral("Panel_Dummy_BorrowRetrieve_Main"), QStringLiteral("Panel_BorrowRetrieve_Caption"));
+    QFrame *main = frame.main;
+    QVBoxLayout *layout = frame.layout;
+    m_caption = frame.caption;
 
     m_panels = new QStackedWidget(main);
     layout->addWidget(m_panels, 1);

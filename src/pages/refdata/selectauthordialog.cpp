@@ -44,19 +44,10 @@ TForm_SelectAuthor::TForm_SelectAuthor(QWidget *parent)
     setModal(true);
     resize(900, 420);
 
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *main = new QFrame(this);
-    main->setObjectName(QStringLiteral("Panel_Dummy_selectAuthor_Main"));
-    main->setFrameShape(QFrame::Box);
-    outer->addWidget(main);
-    auto *layout = new QVBoxLayout(main);
-    layout->setContentsMargins(1, 1, 1, 1);
-    layout->setSpacing(0);
-
-    m_caption = new TDialogCaptionBar(main);
-    m_caption->setObjectName(QStringLiteral("Panel_selectAuthor_Caption"));
-    layout->addWidget(m_caption);
+    const TDialogFrame frame = BuildDialogFrame(this, QStringLiteral("Panel_Dummy_selectAuthor_Main"), QStringLiteral("Panel_selectAuthor_Caption"));
+    QFrame *main = frame.main;
+    QVBoxLayout *layout = frame.layout;
+    m_caption = frame.caption;
 
     auto *body = new QWidget(main);
     auto *bodyLayout = new QVBoxLayout(body);

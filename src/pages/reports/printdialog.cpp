@@ -26,19 +26,10 @@ TForm_Print::TForm_Print(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     setModal(true);
     resize(460, 300);
 
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *main = new QFrame(this);
-    main->setObjectName(QStringLiteral("Panel_Dummy_Print_Main"));
-    main->setFrameShape(QFrame::Box);
-    outer->addWidget(main);
-    auto *layout = new QVBoxLayout(main);
-    layout->setContentsMargins(1, 1, 1, 1);
-    layout->setSpacing(0);
-
-    m_caption = new TDialogCaptionBar(main);
-    m_caption->setObjectName(QStringLiteral("Panel_Print_Caption"));
-    layout->addWidget(m_caption);
+    const TDialogFrame frame = BuildDialogFrame(this, QStringLiteral("Panel_Dummy_Print_Main"), QStringLiteral("Panel_Print_Caption"));
+    QFrame *main = frame.main;
+    QVBoxLayout *layout = frame.layout;
+    m_caption = frame.caption;
 
     m_summary = new TWUF_HTMLLabel(main);
     m_summary->setObjectName(QStringLiteral("WUF_HTMLLabel_Print_Summary"));
