@@ -229,17 +229,6 @@ TBatchEntryResult ImportBatchAnswer(const TAddBookBatchResult &answer, const TBa
     return StoreBatchCandidate(answer.ListBoxItem, item, cover);
 }
 
-bool EnsureBatchLookupIndexes(QString *error)
-{
-    for (const char *column : {"book_name", "book_isbn10", "book_isbn13"}) {
-        const QString name = QString::fromLatin1(column);
-        if (!ExecSql(QStringLiteral("CREATE INDEX IF NOT EXISTS index_table_book_%1 ON table_book (%1)").arg(name), {},
-                     error))
-            return false;
-    }
-    return true;
-}
-
 bool TallyBatchOutcome(TBatchSummary *summary, TBatchOutcome outcome)
 {
     switch (outcome) {
@@ -265,7 +254,6 @@ TBatchSummary RunBatchImport(const QStringList &entries, const TBatchImportOptio
                              const std::atomic<bool> *stop)
 {
     TBatchSummary summary;
-    EnsureBatchLookupIndexes();
     QList<TAddBookBatchResult> work;
     work.reserve(entries.size());
     QElapsedTimer fetchClock;

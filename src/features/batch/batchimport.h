@@ -122,10 +122,6 @@ struct TBatchSummary
     qint64 FetchMs = 0;    // time spent asking the service (phase 1)
 };
 
-// The duplicate test looks up title and ISBNs by value; without an index each look-up would read the
-// whole book table. Creates the missing indexes (once, idempotent); false with the reason on failure.
-bool EnsureBatchLookupIndexes(QString *error = nullptr);
-
 // Counts the outcome in the summary; true when the entry leaves the list (added or a duplicate).
 bool TallyBatchOutcome(TBatchSummary *summary, TBatchOutcome outcome);
 

@@ -530,7 +530,6 @@ void BatchPage::Panel_BatchISBN_AddBooksToDBClick()
     m_closing = false;
     m_inputTimer->stop();
     m_options = MakeBatchImportOptions();
-    EnsureBatchLookupIndexes();
     m_snapshot = entries();
     refreshCounter();
     m_summary = TBatchSummary();
