@@ -55,7 +55,7 @@ using namespace AddBookParts;
 
 void AddBookPage::buildUi()
 {
-    setStyleSheet(QString::fromLatin1(kPageStyle));
+    setStyleSheet(KavuPageStyleSheet(kPageRules));
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);

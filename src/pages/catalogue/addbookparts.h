@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/pagestyle.h"
+
 // Helpers shared by the files of the add-book page (construction, saving, look-up and cover).
 
 #include "db/database.h"
@@ -203,19 +205,9 @@ inline qint64 pickedId(const QComboBox *box)
     return ok ? id : -1;
 }
 
-inline const char *kPageStyle = R"(
-QLabel[kavuRole="caption"] { background: #e8eef6; color: #1f3550; border: 1px solid #c9d5e4;
-    border-radius: 3px; padding: 3px 8px; font-weight: bold; }
-QLabel[kavuRole="pagecaption"] { background: #2f5d8a; color: white; padding: 6px 10px;
-    font-weight: bold; font-size: 11pt; }
+// The rules of this page's own controls, after the pages' shared style sheet (ui/pagestyle.h).
+inline const char *const kPageRules = R"(
 QLabel[kavuRole="field"] { color: #3a4a5c; padding-right: 4px; }
-QFrame[kavuRole="group"] { background: #fafbfd; border: 1px solid #d5dde8; border-radius: 4px; }
-QPushButton { padding: 4px 12px; border: 1px solid #a9b8cc; border-radius: 3px; background: #f3f6fa; }
-QPushButton:hover { background: #e3ecf7; border-color: #6f8fb8; }
-QPushButton:disabled { color: #9aa5b1; background: #f1f1f1; border-color: #d2d2d2; }
-QPushButton[kavuRole="primary"] { background: #3f7cc0; color: white; border-color: #2f649f; font-weight: bold; }
-QPushButton[kavuRole="primary"]:hover { background: #3570b0; }
-QPushButton[kavuRole="stop"] { background: #fbeaea; border-color: #d9a3a3; }
 QPushButton[kavuRole="stop"]:hover { background: #f6d5d5; }
 QPushButton[kavuRole="small"] { padding: 2px 0px; min-width: 26px; max-width: 26px; font-weight: bold; }
 QToolButton { border: none; }

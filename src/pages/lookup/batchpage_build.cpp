@@ -47,7 +47,7 @@ using namespace BatchPageParts;
 
 void BatchPage::buildUi()
 {
-    setStyleSheet(QString::fromLatin1(kPageStyle));
+    setStyleSheet(KavuPageStyleSheet(kPageRules));
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
