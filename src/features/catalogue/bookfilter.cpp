@@ -277,7 +277,7 @@ bool BookFilter::ABSTable_FilterRecord_KavuData(const KavuTable &books, int inde
 }
 
 void BookFilter::apply(KavuTable &books, bool enabled, const TBookFilterOptions &options,
-                       const KavuTable *authors, const KavuTable *publishers)
+                       const KavuTable *authors, const KavuTable *publishers, bool inBackground)
 {
     // The catalogue's book table keeps these copies from its creation on; this covers any other.
     books.keepFoldedColumn(BC_book_name);
@@ -289,5 +289,5 @@ void BookFilter::apply(KavuTable &books, bool enabled, const TBookFilterOptions 
         return;
     }
     books.setRowFilter(std::make_shared<BookFilter>(options, authors, publishers), false);
-    books.setFiltered(true);
+    books.setFiltered(true, inBackground);
 }
