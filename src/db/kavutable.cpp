@@ -47,17 +47,10 @@ KavuTableRows KavuTableRows::shapedFor(int registryIndex)
 {
     KavuTableRows rows;
     rows.columns.resize(size_t(entry(registryIndex).FieldNames.size()));
-    // The book list filter scans these columns of all books at every key typed; their copies are
-    // cheapest to make while the rows are read.
-    // Author and publisher names are tested once per filter.
+    // Author and publisher names are tested once per filter; their copies are cheapest to make
+    // while the rows are read. The book table gets its copies when a filter first needs them.
     auto folded = [&rows](int column) { rows.foldedCopies.emplace_back(column, KavuFoldedColumn()); };
-    auto ids = [&rows](int column) { rows.idCopies.emplace_back(column, std::vector<qint64>()); };
-    if (registryIndex == KT_Books) {
-        folded(BC_book_name);
-        folded(BC_book_borrowto);
-        ids(BC_book_author);
-        ids(BC_book_publisher);
-    } else if (registryIndex == KT_Authors) {
+    if (registryIndex == KT_Authors) {
         folded(1);
         folded(2);
     } else if (registryIndex == KT_Publishers) {
