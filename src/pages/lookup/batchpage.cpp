@@ -418,17 +418,57 @@ void BatchPage::listDoubleClick(QListWidgetItem *item)
 
 // List commands.
 
-bool BatchPage::loadListFile(const QString &path)
+namespace {
+
+QString fileFilter()
 {
+    return QStringLiteral("%1 (*.txt *.TXT);;%2 (*)")
+        .arg(GetLangString(QStringLiteral("sFilterDialogTXT_01")), GetLangString(QStringLiteral("sFilterDialogTXT_02")));
+}
+
+BatchPage::ListFileChooser &listFileChooser()
+{
+    static BatchPage::ListFileChooser chooser;
+    return chooser;
+}
+
+} // namespace
+
+void BatchPage::setListFileChooser(ListFileChooser chooser)
+{
+    listFileChooser() = std::move(chooser);
+}
+
+bool BatchPage::loadListFile(const QString &path, bool replace)
+{
+    if (BatchRunning.load())
+        return false;
     QStringList lines;
     QString error;
     if (!ReadBatchListFile(path, &lines, &error)) {
         message(text("sKavu_Batch_LoadFailed").arg(path.toHtmlEscaped(), error.toHtmlEscaped()), false);
         return false;
     }
-    m_list->addItems(lines);
+    if (replace) {
+        m_list->clear();
+        clearDetails();
+    }
+    // Appended lines follow the doubles rule of the input field, so a list loaded twice does
+    // not hold every ISBN twice; empty lines stay as they are.
+    QStringList listed = entries();
+    int skipped = 0;
+    const bool checkDoubles = !replace && SetupData.AddBatch.CheckBox_addBatch_CheckDoubles;
+    for (const QString &line : std::as_const(lines)) {
+        if (checkDoubles && !line.trimmed().isEmpty() && listed.contains(line, Qt::CaseInsensitive)) {
+            ++skipped;
+            continue;
+        }
+        m_list->addItem(line);
+        listed << line;
+    }
     listChanged();
-    m_status->setText(text("sKavu_Batch_Loaded").arg(lines.size()));
+    m_status->setText(skipped ? text("sKavu_Batch_LoadedSkipped").arg(lines.size() - skipped).arg(skipped)
+                              : text("sKavu_Batch_Loaded").arg(lines.size()));
     return true;
 }
 
@@ -447,21 +487,22 @@ void BatchPage::loadClick()
 {
     if (BatchRunning.load())
         return;
+    // The list is emptied only once the file has been read: a cancelled dialog or a refused
+    // file loses nothing.
+    bool replace = false;
     if (m_list->count() > 0) {
         const auto answer = askYesNoCancel(this, text("sKavu_Batch_Caption"), text("sKavu_Batch_ClearFirst"));
         if (answer == QMessageBox::Cancel) {
             focusInput();
             return;
         }
-        if (answer == QMessageBox::Yes)
-            clearList();
+        replace = answer == QMessageBox::Yes;
     }
-    const QString filter = QStringLiteral("%1 (*.txt *.TXT);;%2 (*)")
-                               .arg(GetLangString(QStringLiteral("sFilterDialogTXT_01")),
-                                    GetLangString(QStringLiteral("sFilterDialogTXT_02")));
-    const QString path = QFileDialog::getOpenFileName(this, text("sKavu_Batch_LoadTitle"), QString(), filter);
+    const QString path = listFileChooser()
+                             ? listFileChooser()(this, false, QString())
+                             : QFileDialog::getOpenFileName(this, text("sKavu_Batch_LoadTitle"), QString(), fileFilter());
     if (!path.isEmpty())
-        loadListFile(path);
+        loadListFile(path, replace);
     refreshCounter();
     focusInput();
 }
@@ -473,11 +514,10 @@ void BatchPage::saveClick()
         focusInput();
         return;
     }
-    const QString filter = QStringLiteral("%1 (*.txt *.TXT);;%2 (*)")
-                               .arg(GetLangString(QStringLiteral("sFilterDialogTXT_01")),
-                                    GetLangString(QStringLiteral("sFilterDialogTXT_02")));
-    const QString path = QFileDialog::getSaveFileName(this, text("sKavu_Batch_SaveTitle"),
-                                                      BatchListFileName(QDate::currentDate()), filter);
+    const QString proposed = BatchListFileName(QDate::currentDate());
+    const QString path = listFileChooser()
+                             ? listFileChooser()(this, true, proposed)
+                             : QFileDialog::getSaveFileName(this, text("sKavu_Batch_SaveTitle"), proposed, fileFilter());
     if (!path.isEmpty())
         saveListFile(path);
     refreshCounter();

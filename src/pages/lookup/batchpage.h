@@ -7,6 +7,8 @@
 #include <QList>
 #include <QPointer>
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -44,12 +46,18 @@ public:
     void acceptInput();
     void Panel_BatchISBN_AddBooksToDBClick();
     void Panel_BatchISBN_AddBooksToDB_StoppClick();
-    // The list commands without their file dialogs.
-    bool loadListFile(const QString &path);
+    // The list commands without their file dialogs. Loading reads the whole file before the list
+    // changes, so a refused file leaves it as it was; replace empties the list first, else the
+    // lines are appended under the doubles rule.
+    bool loadListFile(const QString &path, bool replace = false);
     bool saveListFile(const QString &path);
     void clearList();
     // The entries kept from the last run, when the list is empty.
     void restoreKeptList();
+    // The open and save dialogs of the list commands (save proposes a file name); an empty
+    // chooser puts the file dialogs back. Tests answer them with a path.
+    using ListFileChooser = std::function<QString(QWidget *parent, bool save, const QString &proposedName)>;
+    static void setListFileChooser(ListFileChooser chooser);
     // Asks a running import to stop and waits until it has (the window is closing).
     void stopAndWait();
     // The source of the last sound played (for the tests; empty when none).

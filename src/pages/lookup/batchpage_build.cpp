@@ -96,6 +96,11 @@ QWidget *BatchPage::buildListColumn()
     m_input->setClearButtonEnabled(true);
     layout->addWidget(m_input);
     connect(m_input, &QLineEdit::textChanged, this, &BatchPage::inputChanged);
+    // Scanners and people end an ISBN with Enter: no need to wait for the delay then.
+    connect(m_input, &QLineEdit::returnPressed, this, [this] {
+        if (!BatchRunning.load() && !m_input->text().trimmed().isEmpty())
+            acceptInput();
+    });
 
     auto *commands = new QHBoxLayout;
     commands->setSpacing(2);
