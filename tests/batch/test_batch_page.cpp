@@ -77,7 +77,8 @@ void TestBatchPage::init()
     m_dir = new QTemporaryDir;
     QVERIFY(OpenDatabase(m_dir->path()));
     QVERIFY(OpenTables());
-    SetupData.MainForm.aFileName = m_dir->filePath(QStringLiteral("setup.xml"));
+    SetupData.MainForm.aPath = m_dir->path() + QLatin1Char('/');
+    SetupData.MainForm.aFileName = QStringLiteral("setup.xml");
     TSetupData_AddBatch &b = SetupData.AddBatch;
     b = TSetupData_AddBatch{};
     b.CheckBox_addBatch_ClearOnInvalid = b.CheckBox_addBatch_ClearAlways = b.CheckBox_addBatch_CheckDoubles = true;

@@ -3,6 +3,7 @@
 #include "base/appstate.h"
 #include "lookup/isbn.h"
 #include "settings/langtable.h"
+#include "settings/setupio.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -99,5 +100,7 @@ QString BatchListKeepPath()
     const QString settings = SetupData.MainForm.aFileName;
     if (settings.isEmpty())
         return {};
-    return QFileInfo(settings).absolutePath() + QStringLiteral("/batch-isbn-list.txt");
+    // The settings file name is relative to the program's settings folder, not to the current
+    // folder of the process.
+    return QFileInfo(setupFilePath(settings)).absolutePath() + QStringLiteral("/batch-isbn-list.txt");
 }

@@ -68,6 +68,8 @@ BatchPage::BatchPage(TKavuPageHost *form) : TKavuPage(QStringLiteral("TabSheet_a
     m_progressPoll->setInterval(100);
     connect(m_progressPoll, &QTimer::timeout, this, [this] {
         m_progress->SetPosition(m_fetched.load());
+        // Requests go from the last entry to the first; the list does not change meanwhile.
+        markEntry(int(m_snapshot.size()) - 1 - m_fetched.load());
         m_status->setText(text("sKavu_Batch_Fetching").arg(m_fetched.load()).arg(m_snapshot.size()));
     });
 
@@ -139,6 +141,10 @@ void BatchPage::resizeEvent(QResizeEvent *event)
 
 void BatchPage::applyProportionalLayout()
 {
+    // The ISBN list needs little room; in a small window the explanation in the middle keeps
+    // enough width for its heading.
+    if (m_listColumn)
+        m_listColumn->setFixedWidth(qBound(210, width() / 5, 320));
     // The details scroll only up and down: their column is at least as wide as the widest row
     // (captions change with the language, so this is measured each time).
     auto *scroll = findChild<QScrollArea *>(QStringLiteral("ScrollBox_addbatch_details"));
@@ -189,7 +195,7 @@ void BatchPage::listChanged()
     QString error;
     if (m_list->count() == 0)
         QFile::remove(keep);
-    else
+    else if (QDir().mkpath(QFileInfo(keep).absolutePath()))
         WriteBatchListFile(keep, entries(), &error);
 }
 
@@ -653,6 +659,9 @@ void BatchPage::processNext()
     }
     const TAddBookBatchResult &answer = m_work.at(m_next);
     m_status->setText(text("sKavu_Batch_Adding").arg(m_next + 1).arg(m_work.size()));
+    const QList<QListWidgetItem *> current = m_list->findItems(answer.ListBoxItem, Qt::MatchExactly);
+    if (!current.isEmpty())
+        markEntry(m_list->row(current.first()));
     const TBatchCandidate candidate = EvaluateBatchAnswer(answer);
     if (!candidate.Found) {
         recordOutcome(candidate.Result);
@@ -715,6 +724,14 @@ void BatchPage::removeEntry(const QString &entry)
         }
     }
     listChanged();
+}
+
+void BatchPage::markEntry(int row)
+{
+    if (row < 0 || row >= m_list->count())
+        return;
+    m_list->setCurrentRow(row);
+    m_list->scrollToItem(m_list->item(row));
 }
 
 void BatchPage::finishImport()

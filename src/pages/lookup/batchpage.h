@@ -100,6 +100,8 @@ private:
     void recordOutcome(const TBatchEntryResult &result);
     void finishImport();
     void removeEntry(const QString &text);
+    // Selects and shows the list entry being worked on, so the list tells where the import is.
+    void markEntry(int row);
     void message(const QString &text, bool lessQuestionsHides = true);
 
     TWUF_WatermarkEdit *m_input = nullptr;
@@ -113,6 +115,7 @@ private:
     QPushButton *m_stop = nullptr;
     TWUF_ProgressBar *m_progress = nullptr;
     QTextBrowser *m_viewer = nullptr;
+    QWidget *m_listColumn = nullptr;
     QWidget *m_detailColumn = nullptr;
     QCheckBox *m_showDetails = nullptr;
     QList<TWUF_WatermarkEdit *> m_detailEdits; // title, author, ..., thumbnail

@@ -63,7 +63,8 @@ void BatchPage::buildUi()
     row->setSpacing(8);
     page->addWidget(body, 1);
 
-    row->addWidget(buildListColumn());
+    m_listColumn = buildListColumn();
+    row->addWidget(m_listColumn);
 
     auto *middle = new QFrame(body);
     middle->setObjectName(QStringLiteral("Panel_dummy_addBatch_02"));
@@ -74,6 +75,9 @@ void BatchPage::buildUi()
     m_viewer->setObjectName(QStringLiteral("HtmlViewer_addBatch"));
     m_viewer->setOpenExternalLinks(true);
     m_viewer->setFrameShape(QFrame::NoFrame);
+    // The explanation sits in a narrow column: headings of moderate size, so that their words
+    // fit a line even in the smallest window.
+    m_viewer->document()->setDefaultStyleSheet(QStringLiteral("h1 { font-size: large; } h2 { font-size: medium; }"));
     middleLayout->addWidget(m_viewer);
     row->addWidget(middle, 1);
 
