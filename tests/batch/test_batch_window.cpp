@@ -282,6 +282,8 @@ private slots:
                 QTRY_VERIFY(progress()->position() >= 5);
                 QCOMPARE(progress()->color(), QColor(255, 251, 240));
                 QVERIFY(status().startsWith(QStringLiteral("Frage ")));
+                // The list shows which entry is being asked for (from the last to the first).
+                QTRY_VERIFY(list()->currentRow() >= 0 && list()->currentRow() < isbns.size() - 4);
                 QVERIFY(find<QPushButton>("Panel_BatchISBN_AddBooksToDB_Stopp")->isVisible());
                 checkNothingCutOff();
                 screenshot(w + QStringLiteral("_phase1"));
@@ -303,6 +305,7 @@ private slots:
                 QCOMPARE(bookCount(), expectedBooks);
                 QCOMPARE(page()->entries(), (QStringList{isbns.at(2), isbns.at(7)}));
                 QCOMPARE(counter(), QStringLiteral("2 Einträge"));
+                QCOMPARE(list()->currentItem(), nullptr);
                 const QList<DialogSeam::ShownMessage> shown = DialogSeam::shownMessages();
                 QCOMPARE(shown.size(), 1);
                 QCOMPARE(shown.at(0).message, QStringLiteral("Fertig: %1 hinzugefügt,<br>%2 schon vorhanden "

@@ -551,6 +551,9 @@ void BatchPage::message(const QString &messageText, bool lessQuestionsHides)
 
 void BatchPage::setRunningState(bool running)
 {
+    // The entry marked during the run is no choice of the user's (Delete would remove it).
+    if (!running)
+        m_list->setCurrentRow(-1);
     m_import->setVisible(!running);
     m_stop->setVisible(running);
     m_stop->setEnabled(running);
