@@ -231,7 +231,7 @@ private slots:
     void importAtBothWindowSizes()
     {
         const QString cover = m_service.origin() + QStringLiteral("images/slowcover.png");
-        FakeAnswer slowCover = FakeBookService::slowAnswer(150, FakeBookService::pngPicture());
+        FakeAnswer slowCover = FakeBookService::slowAnswer(250, FakeBookService::pngPicture());
         slowCover.contentType = "image/png";
         m_service.setRoute(QStringLiteral("/images/slowcover.png"), slowCover);
         // One list for each window size, so that both imports add books.
