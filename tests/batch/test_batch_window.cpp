@@ -87,6 +87,7 @@ private:
         const QString folder = qEnvironmentVariable("KAVU_SCREENSHOT_DIR");
         if (folder.isEmpty())
             return;
+        QCoreApplication::processEvents(); // pending layout requests, as before the next paint
         QPixmap shot = m_window->grab();
         if (box) {
             QPainter painter(&shot);
@@ -223,6 +224,7 @@ private slots:
             QCOMPARE(progress()->position(), 0);
             QVERIFY(find<QPushButton>("Panel_BatchISBN_AddBooksToDB")->isVisible());
             QCOMPARE(bookCount(), 400);
+            screenshot(QStringLiteral("stopped"));
             QTest::mouseClick(find<QToolButton>("Image_addbatch_listclear"), Qt::LeftButton);
         });
     }
@@ -275,6 +277,11 @@ private slots:
                 QCOMPARE(list()->count(), isbns.size());
                 checkNothingCutOff();
                 const QString w = QString::number(size.width());
+                // The options below the details, scrolled into view.
+                QScrollBar *scroll = find<QScrollArea>("ScrollBox_addbatch_details")->verticalScrollBar();
+                scroll->setValue(scroll->maximum());
+                screenshot(w + QStringLiteral("_options"));
+                scroll->setValue(0);
 
                 QSignalSpy finished(batch, &BatchPage::importFinished);
                 DialogSeam::clearRecords();
@@ -320,6 +327,8 @@ private slots:
                 screenshot(w + QStringLiteral("_after"), box);
                 box->hide();
                 QTest::mouseClick(find<QToolButton>("Image_addbatch_listclear"), Qt::LeftButton);
+                QCOMPARE(progress()->position(), 0);
+                QVERIFY(status().isEmpty());
             }
         });
     }

@@ -536,7 +536,9 @@ void BatchPage::clearList()
         return;
     m_list->clear();
     clearDetails();
+    // The last run's outcome goes with its list.
     m_status->clear();
+    m_progress->SetPosition(0);
     listChanged();
 }
 
