@@ -3,6 +3,7 @@
 #include "base/appstate.h"
 
 #include "db/cataloguelock.h"
+#include "db/cataloguepreload.h"
 #include "db/indexes.h"
 #include "db/kavutable.h"
 
@@ -264,7 +265,10 @@ void InitTableRegistry()
 {
     static const bool resetRegistered = [] {
         // A test's reset closes the catalogue; the registry's fixed texts stay.
-        KavuState::instance().addResetHook([] { CloseDatabase(); });
+        KavuState::instance().addResetHook([] {
+            CloseDatabase();
+            DropPreloadedRows();
+        });
         return true;
     }();
     (void)resetRegistered;
@@ -295,6 +299,8 @@ bool DatabaseIsOpen()
 bool OpenDatabase(const QString &dbPath, const QString &dbFileName, TCatalogueAccess access)
 {
     InitTableRegistry();
+    // A read started at start-up uses a connection of its own; it ends before this one opens.
+    FinishCataloguePreload();
     CloseDatabase();
     setError(TDatabaseError::None, QString());
     MyABS_Database.aResult = TMyABS_Result();
@@ -509,7 +515,12 @@ bool OpenTables()
         // The table objects outlive a reopen so that models and pages stay bound to them.
         if (!t.Table)
             t.Table = new KavuTable(i);
-        if (!t.Table->load()) {
+        KavuTableRows preloaded;
+        const bool loaded = TakePreloadedRows(MyABS_Database.aDatabaseFile, i, &preloaded)
+                                ? t.Table->load(std::move(preloaded))
+                                : t.Table->load();
+        if (!loaded) {
+            DropPreloadedRows();
             setError(TDatabaseError::SqlError, QStringLiteral("Die Tabelle %1 lässt sich nicht lesen: %2")
                                                    .arg(t.TableName, t.Table->lastError()));
             return false;
@@ -517,6 +528,7 @@ bool OpenTables()
         t.aResult.Open_Table = true;
         t.Table->first();
     }
+    DropPreloadedRows();
     return true;
 }
 
