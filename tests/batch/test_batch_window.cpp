@@ -23,6 +23,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -167,13 +168,33 @@ private slots:
             QCOMPARE(counter(), QStringLiteral("3 Einträge"));
             QVERIFY(input()->hasFocus());
 
-            // Click, then Delete on the line: gone, and the focus back in the input field.
+            // Click on a line, then Delete: the click put the focus back into the input field,
+            // and Delete there (with nothing typed) removes the chosen line.
             clickRow(1);
             QVERIFY(input()->hasFocus());
-            list()->setFocus();
-            QTest::keyClick(list(), Qt::Key_Delete);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
             QCOMPARE(page()->entries(), (QStringList{"978-3-16-148410-0", "978-0-306-40615-7"}));
             QCOMPARE(counter(), QStringLiteral("2 Einträge"));
+            // Delete while something is typed stays in the field (typed slowly: a long delay).
+            auto *delay = find<QSpinBox>("SpinEdit_addBatch_ClearOnInvalid");
+            delay->setValue(20000);
+            clickRow(0);
+            QTest::keyClicks(input(), QStringLiteral("978"));
+            QTest::keyClick(input(), Qt::Key_Home);
+            QTest::keyClick(input(), Qt::Key_Delete);
+            QCOMPARE(input()->text(), QStringLiteral("78"));
+            QCOMPARE(list()->count(), 2);
+            input()->clear();
+            delay->setValue(500);
+            QCOMPARE(SetupData.AddBatch.SpinEdit_addBatch_ClearOnInvalid, 500);
+            // Walking the list with the arrow keys and Delete there works as well.
+            list()->setFocus();
+            QTest::keyClick(list(), Qt::Key_Down);
+            QTest::keyClick(list(), Qt::Key_Delete);
+            QCOMPARE(page()->entries(), (QStringList{"978-3-16-148410-0"}));
+            QTest::keyClicks(input(), QStringLiteral("9780306406157"));
+            QTest::keyClick(input(), Qt::Key_Return);
+            QCOMPARE(page()->entries(), (QStringList{"978-3-16-148410-0", "978-0-306-40615-7"}));
             // Digits typed while the list has the focus go into the input field.
             list()->setFocus();
             QTest::keyClicks(list(), QStringLiteral("38668"));

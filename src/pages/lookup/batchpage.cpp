@@ -304,14 +304,18 @@ bool BatchPage::eventFilter(QObject *watched, QEvent *event)
         chooseSoundFile();
         return true;
     }
+    // A click on an entry moves the focus into the input field (the focus rule), so Delete is
+    // taken there too while the field is empty: the entry the user chose goes.
+    if (watched == m_input && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete && m_input->text().isEmpty() &&
+        m_list->currentItem() && m_list->currentItem()->isSelected()) {
+        deleteCurrentEntry();
+        return true;
+    }
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Delete) {
-            if (!BatchRunning.load() && m_list->currentItem()) {
-                delete m_list->takeItem(m_list->currentRow());
-                clearDetails();
-                listChanged();
-            }
+            deleteCurrentEntry();
             return true;
         }
         // Arrow keys walk the list; anything typed goes to the input field.
@@ -322,6 +326,15 @@ bool BatchPage::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return TKavuPage::eventFilter(watched, event);
+}
+
+void BatchPage::deleteCurrentEntry()
+{
+    if (BatchRunning.load() || !m_list->currentItem())
+        return;
+    delete m_list->takeItem(m_list->currentRow());
+    clearDetails();
+    listChanged();
 }
 
 void BatchPage::clearDetails()

@@ -91,6 +91,7 @@ private:
     void saveClick();
     void listClick();
     void listDoubleClick(QListWidgetItem *item);
+    void deleteCurrentEntry();
     void clearDetails();
     void showCandidate(const TJSon_Items &item, bool formatIsbns);
     void showCover(const QByteArray &bytes);

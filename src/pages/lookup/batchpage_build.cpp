@@ -100,6 +100,7 @@ QWidget *BatchPage::buildListColumn()
     m_input->setClearButtonEnabled(true);
     layout->addWidget(m_input);
     connect(m_input, &QLineEdit::textChanged, this, &BatchPage::inputChanged);
+    m_input->installEventFilter(this); // Delete in the empty field removes the chosen list entry
     // Scanners and people end an ISBN with Enter: no need to wait for the delay then.
     connect(m_input, &QLineEdit::returnPressed, this, [this] {
         if (!BatchRunning.load() && !m_input->text().trimmed().isEmpty())
