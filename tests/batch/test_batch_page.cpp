@@ -165,7 +165,11 @@ void TestBatchPage::importKeepsWindowResponsiveAndLeavesWhatWasNotAdded()
     QVERIFY(!m_page->importRunning());
     QVERIFY(child<QPushButton>("Panel_BatchISBN_AddBooksToDB")->isVisible());
     QVERIFY(child<QToolButton>("Image_addbatch_listload")->isEnabled());
-    QCOMPARE(child<TWUF_ProgressBar>("WUF_ProgressBar_BatchISBN_AddBooksToDB")->color(), QColor(166, 202, 240));
+    // Done: a full bar in the usual colours.
+    auto *bar = child<TWUF_ProgressBar>("WUF_ProgressBar_BatchISBN_AddBooksToDB");
+    QCOMPARE(bar->color(), QColor(255, 251, 240));
+    QCOMPARE(bar->progressColor(), QColor(166, 202, 240));
+    QCOMPARE(bar->position(), bar->max());
     const QList<DialogSeam::ShownMessage> shown = DialogSeam::shownMessages();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.at(0).message,

@@ -759,6 +759,10 @@ void BatchPage::finishImport()
     BatchRunning.store(false);
     BatchStop.store(false);
     setRunningState(false);
+    // Back to the usual colours: with the adding phase's cream bar a finished run would look
+    // like an empty bar.
+    m_progress->setColor(kCream);
+    m_progress->setProgressColor(kSkyBlue);
     const QString summary = text("sKavu_Batch_Summary")
                                 .arg(m_summary.Added)
                                 .arg(m_summary.Duplicates)
