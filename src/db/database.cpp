@@ -8,6 +8,7 @@
 #include "db/kavutable.h"
 
 #include <QDir>
+#include <QSqlDriver>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -501,7 +502,18 @@ bool createAndUpgrade()
 
 } // namespace
 
-bool OpenTables()
+sqlite3 *CatalogueSqliteHandle()
+{
+    QSqlDriver *driver = MyABS_Database.aDataBase.driver();
+    if (!DatabaseIsOpen() || !driver)
+        return nullptr;
+    const QVariant handle = driver->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.data());
+}
+
+bool OpenTables(const QList<int> &only)
 {
     InitTableRegistry();
     if (!DatabaseIsOpen()) {
@@ -515,6 +527,8 @@ bool OpenTables()
         // The table objects outlive a reopen so that models and pages stay bound to them.
         if (!t.Table)
             t.Table = new KavuTable(i);
+        if (!only.isEmpty() && !only.contains(i))
+            continue;
         KavuTableRows preloaded;
         const bool loaded = TakePreloadedRows(MyABS_Database.aDatabaseFile, i, &preloaded)
                                 ? t.Table->load(std::move(preloaded))

@@ -32,19 +32,6 @@ qint64 idOf(const KavuColumnStore &column, int index)
     }
 }
 
-// The connection's own SQLite handle: the rows are read straight into the column stores, without a
-// QVariant per cell.
-sqlite3 *sqliteHandle()
-{
-    QSqlDriver *driver = MyABS_Database.aDataBase.driver();
-    if (!driver)
-        return nullptr;
-    const QVariant handle = driver->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.data());
-}
-
 // Below this many rows a scan is quicker than handing blocks to other threads.
 constexpr int kParallelRows = 16384;
 constexpr int kBlockRows = 8192;
@@ -267,7 +254,7 @@ bool KavuTableRows::read(sqlite3 *db, const QString &tableName, const QStringLis
 bool KavuTable::readRows(QString *error)
 {
     KavuTableRows rows = KavuTableRows::shapedFor(m_registryIndex);
-    if (!rows.read(sqliteHandle(), tableName(), fieldNames(), error))
+    if (!rows.read(CatalogueSqliteHandle(), tableName(), fieldNames(), error))
         return false;
     m_ids.swap(rows.ids);
     m_columns.swap(rows.columns);
