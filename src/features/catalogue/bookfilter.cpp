@@ -10,47 +10,39 @@
 
 namespace {
 
-// Both sides are folded already.
-bool containsFolded(QStringView text, QStringView pattern)
+// The pattern is folded already; the text is too (FoldText false) or is folded as it is read.
+template <bool FoldText> bool containsFoldedPattern(QStringView text, QStringView pattern)
 {
     const qsizetype m = pattern.size();
     if (m == 0)
         return true;
     if (text.size() < m)
         return false;
+    const auto fold = [](char16_t c) { return FoldText ? kavuFoldAZ(c) : c; };
     const char16_t *h = text.utf16();
     const char16_t *p = pattern.utf16();
     const char16_t *last = h + (text.size() - m);
     const char16_t first = p[0];
     for (; h <= last; ++h) {
-        if (*h == first && std::char_traits<char16_t>::compare(h + 1, p + 1, size_t(m - 1)) == 0)
-            return true;
-    }
-    return false;
-}
-
-// The pattern is folded already; the text is folded as it is read.
-bool containsFoldingText(QStringView text, QStringView pattern)
-{
-    const qsizetype m = pattern.size();
-    if (m == 0)
-        return true;
-    if (text.size() < m)
-        return false;
-    const char16_t *h = text.utf16();
-    const char16_t *p = pattern.utf16();
-    const char16_t *last = h + (text.size() - m);
-    const char16_t first = p[0];
-    for (; h <= last; ++h) {
-        if (kavuFoldAZ(*h) != first)
+        if (fold(*h) != first)
             continue;
         qsizetype j = 1;
-        while (j < m && kavuFoldAZ(h[j]) == p[j])
+        while (j < m && fold(h[j]) == p[j])
             ++j;
         if (j == m)
             return true;
     }
     return false;
+}
+
+bool containsFolded(QStringView text, QStringView pattern)
+{
+    return containsFoldedPattern<false>(text, pattern);
+}
+
+bool containsFoldingText(QStringView text, QStringView pattern)
+{
+    return containsFoldedPattern<true>(text, pattern);
 }
 
 } // namespace
