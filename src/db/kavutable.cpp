@@ -35,10 +35,10 @@ qint64 idOf(const KavuColumnStore &column, int index)
 
 KavuTable::KavuTable(int registryIndex, QObject *parent) : QObject(parent), m_registryIndex(registryIndex)
 {
-    m_buffer.resize(columnCount());
-    m_modified.resize(columnCount());
     for (const QString &name : fieldNames())
         m_lazy.push_back(isLazyField(name));
+    m_buffer.resize(columnCount());
+    m_modified.resize(columnCount());
     KavuTableRows shape = KavuTableRows::shapedFor(registryIndex);
     m_columns.swap(shape.columns);
     m_foldedCopies.swap(shape.foldedCopies);
@@ -78,7 +78,7 @@ int KavuTable::fieldIndex(const QString &name) const
 
 int KavuTable::columnCount() const
 {
-    return int(fieldNames().size());
+    return int(m_lazy.size());
 }
 
 bool KavuTable::isLazyField(const QString &name)

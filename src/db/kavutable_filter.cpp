@@ -60,13 +60,15 @@ QVector<int> KavuTable::scanVisible(KavuRowFilter &filter, const std::atomic<boo
             blocks.push_back(first);
         QtConcurrent::blockingMap(blocks, scan);
     }
-    QVector<int> visible;
-    visible.reserve(count);
+    qsizetype shown = 0;
+    for (const char p : pass)
+        shown += p;
+    QVector<int> visible(shown);
+    int *to = visible.data();
     for (int i = 0; i < count; ++i) {
         if (pass[size_t(i)])
-            visible.append(i);
+            *to++ = i;
     }
-    visible.squeeze();
     return visible;
 }
 

@@ -133,12 +133,11 @@ bool BookFilter::testUnfolded(QStringView text) const
     return !m_options.CheckBox_books_filter_bigsmall || text.contains(m_options.Edit_books_filter, Qt::CaseSensitive);
 }
 
-bool BookFilter::testBookText(const KavuTable &books, int index, int column,
-                              const KavuFoldedColumn *folded) const
+bool BookFilter::testBookText(const KavuTable &books, int index, int column, const KavuFoldedColumn *folded,
+                              const KavuColumnStore *store) const
 {
-    if (folded)
-        return testFolded(folded->at(index), books.textAt(index, column));
-    return testUnfolded(books.textAt(index, column));
+    const QStringView text = store ? store->text(index) : books.textAt(index, column);
+    return folded ? testFolded(folded->at(index), text) : testUnfolded(text);
 }
 
 bool BookFilter::testAuthor(QStringView last, QStringView first) const
@@ -243,6 +242,8 @@ void BookFilter::prepare(const KavuTable &books)
     m_borrowers = books.foldedColumn(BC_book_borrowto);
     m_authorIds = books.idColumn(BC_book_author);
     m_publisherIds = books.idColumn(BC_book_publisher);
+    m_titleStore = books.columnStore(BC_book_name);
+    m_borrowerStore = books.columnStore(BC_book_borrowto);
     m_authorStore = books.columnStore(BC_book_author);
     m_publisherStore = books.columnStore(BC_book_publisher);
 }
@@ -295,7 +296,7 @@ bool BookFilter::ABSTable_FilterRecord_KavuData(const KavuTable &books, int inde
 {
     bool accept = false;
     if (m_options.CheckBox_books_filter_name)
-        accept = testBookText(books, index, BC_book_name, m_titles);
+        accept = testBookText(books, index, BC_book_name, m_titles, m_titleStore);
     if (!accept && m_options.CheckBox_books_filter_author)
         accept = testLink(books, index, BC_book_author, m_authorIds, m_authorStore, m_authors, m_authorAnswers,
                           m_noAuthorAccepts);
@@ -303,7 +304,7 @@ bool BookFilter::ABSTable_FilterRecord_KavuData(const KavuTable &books, int inde
         accept = testLink(books, index, BC_book_publisher, m_publisherIds, m_publisherStore, m_publishers,
                           m_publisherAnswers, m_noPublisherAccepts);
     if (!accept && m_options.CheckBox_books_filter_borrow)
-        accept = testBookText(books, index, BC_book_borrowto, m_borrowers);
+        accept = testBookText(books, index, BC_book_borrowto, m_borrowers, m_borrowerStore);
     return accept;
 }
 

@@ -65,7 +65,8 @@ private:
     bool testText(QStringView text) const;
     bool testFolded(QStringView folded, QStringView original) const;
     bool testUnfolded(QStringView text) const;
-    bool testBookText(const KavuTable &books, int index, int column, const KavuFoldedColumn *folded) const;
+    bool testBookText(const KavuTable &books, int index, int column, const KavuFoldedColumn *folded,
+                      const KavuColumnStore *store) const;
     bool testAuthor(QStringView last, QStringView first) const;
     bool testLinkedRow(int column, const KavuTable *table, int index) const;
     bool testLinkedIndex(int column, const KavuTable *table, int index, const KavuFoldedColumn *names,
@@ -89,6 +90,8 @@ private:
     const KavuFoldedColumn *m_borrowers = nullptr;
     const qint64 *m_authorIds = nullptr;
     const qint64 *m_publisherIds = nullptr;
+    const KavuColumnStore *m_titleStore = nullptr;
+    const KavuColumnStore *m_borrowerStore = nullptr;
     const KavuColumnStore *m_authorStore = nullptr;
     const KavuColumnStore *m_publisherStore = nullptr;
 };
