@@ -5,6 +5,8 @@
 include(GNUInstallDirs)
 set(KAVU_APP_ID org.codeberg.wuf_kavu3.Kavu3)
 install(TARGETS wufkavu3 kavu-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The PDF module, found by the programs from bin/ as ../<libdir>/wufkavu3/.
+install(TARGETS kavu_pdfpost LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/wufkavu3)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/lang/ DESTINATION ${CMAKE_INSTALL_DATADIR}/wufkavu3/lang
   FILES_MATCHING PATTERN "*.txt")
 install(FILES ${CMAKE_SOURCE_DIR}/kavu3.ini DESTINATION ${CMAKE_INSTALL_DATADIR}/wufkavu3)

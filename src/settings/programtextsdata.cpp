@@ -195,6 +195,7 @@ const TProgramTextDefault ProgramTextDefaults[] = {
     {"sKavu_Report_DeviceFailed", "Der Drucker oder die Ausgabedatei hat die Seiten nicht angenommen."},
     {"sKavu_Report_WriteFailed", "Die Datei<br><b>%1</b><br>konnte nicht geschrieben werden.<br>%2"},
     {"sKavu_Report_PdfFailed", "Die PDF-Einstellungen konnten nicht angewendet werden:<br>%1"},
+    {"sKavu_Report_PdfModuleMissing", "Der PDF-Baustein %1 fehlt oder lässt sich nicht laden:<br>%2"},
     {"sKavu_Report_PasswordUnreadable", "Die gespeicherten PDF-Passwörter können nicht gelesen werden:<br>%1"},
     {"sKavu_Report_BackgroundUnreadable", "Das Hintergrundbild <b>%1</b> ist kein lesbares Bild (%2).<br>Es wird das eingebaute Hintergrundbild verwendet."},
     {"sKavu_Report_PrintFailed", "Der Ausdruck ist fehlgeschlagen:<br>%1"},

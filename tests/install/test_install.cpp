@@ -74,6 +74,7 @@ private slots:
         const QStringList files = {
             "bin/wufkavu3",
             "bin/kavu-cli",
+            KAVU_INSTALL_LIBDIR "/wufkavu3/libkavu_pdfpost.so",
             "share/wufkavu3/kavu3.ini",
             "share/wufkavu3/lang/de-de.txt",
             "share/wufkavu3/lang/en-us.txt",
@@ -147,6 +148,12 @@ private slots:
             0);
         QCOMPARE(run(m_prefix + "/bin/kavu-cli", {"books", "list"}, userEnvironment(), &output), 0);
         QVERIFY2(output.contains("Momo"), output.constData());
+        // A PDF export loads the installed PDF module.
+        const QString pdf = m_prefix + "/export.pdf";
+        QCOMPARE(run(m_prefix + "/bin/kavu-cli", {"export", "--pdf", pdf}, userEnvironment(), &output), 0);
+        QFile exported(pdf);
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        QVERIFY(exported.read(5) == "%PDF-");
         QVERIFY(!QFileInfo::exists(m_prefix + "/bin/buch3.wuf"));
     }
 };

@@ -1,6 +1,3 @@
-// qpdf 11: use its std::shared_ptr interface without the transition warnings.
-#define POINTERHOLDER_TRANSITION 4
-
 #include "features/reports/pdfoptions.h"
 
 #include "base/installconfig.h"
@@ -8,45 +5,59 @@
 #include "settings/programtexts.h"
 #include "settings/setupio.h"
 
-#include <qpdf/Buffer.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFWriter.hh>
+#include "features/reports/pdfpostapi.h"
 
-#include <exception>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QMutex>
 
 namespace {
 
-std::string utf8(const QString &text)
+// The module lies beside the program (build tree), below lib/ of an installed copy, or, for the
+// tests, in bin/ of the build tree they belong to.
+KavuPdfPostFunction pdfPostFunction(QString *error)
 {
-    return text.toUtf8().toStdString();
+    static QMutex mutex;
+    const QMutexLocker lock(&mutex);
+    static KavuPdfPostFunction function = nullptr;
+    static QString failure;
+    if (function || !failure.isEmpty()) {
+        *error = failure;
+        return function;
+    }
+    const QString file = QStringLiteral("lib" KAVU_PDFPOST_MODULE ".so");
+    const QString program = QCoreApplication::applicationDirPath();
+    QStringList places = {program, program + QStringLiteral("/../" KAVU_INSTALL_LIBDIR "/wufkavu3")};
+    // Tests run from their own folder of the build tree; an installed copy never looks there.
+    if (QDir::cleanPath(program).startsWith(QStringLiteral(KAVU_BUILD_ROOT "/")))
+        places << QStringLiteral(KAVU_BUILD_ROOT "/bin");
+    QStringList reasons;
+    for (const QString &place : places) {
+        const QString path = QDir::cleanPath(place + QLatin1Char('/') + file);
+        if (!QFileInfo::exists(path))
+            continue;
+        QLibrary library(path);
+        if (!library.load()) {
+            reasons << library.errorString();
+            continue;
+        }
+        function = reinterpret_cast<KavuPdfPostFunction>(library.resolve(KAVU_PDFPOST_SYMBOL));
+        if (function)
+            return function;
+        reasons << library.errorString();
+    }
+    failure = ProgramText(QStringLiteral("sKavu_Report_PdfModuleMissing"))
+                  .arg(file, reasons.isEmpty() ? QDir::toNativeSeparators(places.join(QStringLiteral(", ")))
+                                               : reasons.join(QStringLiteral("; ")));
+    *error = failure;
+    return nullptr;
 }
 
-void addOutline(QPDF &pdf)
+void appendTo(void *context, const char *bytes, size_t size)
 {
-    const std::vector<QPDFObjectHandle> &pages = pdf.getAllPages();
-    if (pages.empty())
-        return;
-    QPDFObjectHandle outlines = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-    outlines.replaceKey("/Type", QPDFObjectHandle::newName("/Outlines"));
-    const QString pattern = ProgramText(QStringLiteral("sKavu_Report_OutlinePage"));
-    std::vector<QPDFObjectHandle> items;
-    for (size_t i = 0; i < pages.size(); ++i) {
-        QPDFObjectHandle item = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-        item.replaceKey("/Title", QPDFObjectHandle::newUnicodeString(utf8(pattern.arg(i + 1))));
-        item.replaceKey("/Parent", outlines);
-        item.replaceKey("/Dest", QPDFObjectHandle::newArray({pages[i], QPDFObjectHandle::newName("/Fit")}));
-        if (!items.empty()) {
-            item.replaceKey("/Prev", items.back());
-            items.back().replaceKey("/Next", item);
-        }
-        items.push_back(item);
-    }
-    outlines.replaceKey("/First", items.front());
-    outlines.replaceKey("/Last", items.back());
-    outlines.replaceKey("/Count", QPDFObjectHandle::newInteger(qint64(items.size())));
-    pdf.getRoot().replaceKey("/Outlines", outlines);
-    pdf.getRoot().replaceKey("/PageMode", QPDFObjectHandle::newName("/UseOutlines"));
+    static_cast<QByteArray *>(context)->append(bytes, qsizetype(size));
 }
 
 } // namespace
@@ -86,51 +97,46 @@ bool PdfOptionsFromSetup(const TSetupData_Print &print, TPdfOptions *options, QS
 
 bool ApplyPdfOptions(const QByteArray &input, const TPdfOptions &options, QByteArray *output, QString *error)
 {
-    try {
-        QPDF pdf;
-        pdf.setSuppressWarnings(true);
-        pdf.processMemoryFile("report.pdf", input.constData(), size_t(input.size()));
-
-        QPDFObjectHandle info = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-        const std::pair<const char *, const QString *> texts[] = {
-            {"/Title", &options.title},       {"/Author", &options.author},
-            {"/Subject", &options.subject},   {"/Keywords", &options.keywords},
-            {"/Creator", &options.creator},   {"/Producer", &options.producer},
-        };
-        for (const auto &[key, text] : texts)
-            info.replaceKey(key, QPDFObjectHandle::newUnicodeString(utf8(*text)));
-        pdf.getTrailer().replaceKey("/Info", info);
-
-        QPDFObjectHandle prefs = QPDFObjectHandle::newDictionary();
-        prefs.replaceKey("/HideToolbar", QPDFObjectHandle::newBool(options.hideToolbar));
-        prefs.replaceKey("/HideMenubar", QPDFObjectHandle::newBool(options.hideMenubar));
-        prefs.replaceKey("/HideWindowUI", QPDFObjectHandle::newBool(options.hideWindowUI));
-        prefs.replaceKey("/FitWindow", QPDFObjectHandle::newBool(options.fitWindow));
-        prefs.replaceKey("/CenterWindow", QPDFObjectHandle::newBool(options.centerWindow));
-        prefs.replaceKey("/PrintScaling",
-                         QPDFObjectHandle::newName(options.printScaling ? "/AppDefault" : "/None"));
-        pdf.getRoot().replaceKey("/ViewerPreferences", prefs);
-        if (options.outline)
-            addOutline(pdf);
-
-        QPDFWriter writer(pdf);
-        writer.setOutputMemory();
-        writer.setMinimumPDFVersion("1.7");
-        // Compression packs the objects into compressed object streams and compresses every
-        // stream; without it the file keeps the page streams as drawn, nothing more is packed.
-        writer.setCompressStreams(options.compressed);
-        writer.setObjectStreamMode(options.compressed ? qpdf_o_generate : qpdf_o_disable);
-        if (options.isProtected())
-            writer.setR6EncryptionParameters(utf8(options.userPassword).c_str(), utf8(options.ownerPassword).c_str(),
-                                             options.allowCopy, options.allowCopy, options.allowModify,
-                                             options.allowAnnotate, options.allowAnnotate, options.allowModify,
-                                             options.allowPrint ? qpdf_r3p_full : qpdf_r3p_none, true);
-        writer.write();
-        const std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
-        *output = QByteArray(reinterpret_cast<const char *>(buffer->getBuffer()), qsizetype(buffer->getSize()));
-        return true;
-    } catch (const std::exception &e) {
-        *error = ProgramText(QStringLiteral("sKavu_Report_PdfFailed")).arg(QString::fromLocal8Bit(e.what()));
+    QString missing;
+    const KavuPdfPostFunction post = pdfPostFunction(&missing);
+    if (!post) {
+        *error = missing;
         return false;
     }
+    const QByteArray title = options.title.toUtf8(), author = options.author.toUtf8(),
+                     subject = options.subject.toUtf8(), keywords = options.keywords.toUtf8(),
+                     creator = options.creator.toUtf8(), producer = options.producer.toUtf8(),
+                     outline = ProgramText(QStringLiteral("sKavu_Report_OutlinePage")).toUtf8(),
+                     user = options.userPassword.toUtf8(), owner = options.ownerPassword.toUtf8();
+    KavuPdfPostOptions o{};
+    o.title = title.constData();
+    o.author = author.constData();
+    o.subject = subject.constData();
+    o.keywords = keywords.constData();
+    o.creator = creator.constData();
+    o.producer = producer.constData();
+    o.outlinePattern = outline.constData();
+    o.userPassword = user.constData();
+    o.ownerPassword = owner.constData();
+    o.compressed = options.compressed;
+    o.outline = options.outline;
+    o.encrypt = options.isProtected();
+    o.allowPrint = options.allowPrint;
+    o.allowModify = options.allowModify;
+    o.allowCopy = options.allowCopy;
+    o.allowAnnotate = options.allowAnnotate;
+    o.hideToolbar = options.hideToolbar;
+    o.hideMenubar = options.hideMenubar;
+    o.hideWindowUI = options.hideWindowUI;
+    o.fitWindow = options.fitWindow;
+    o.centerWindow = options.centerWindow;
+    o.printScaling = options.printScaling;
+    QByteArray result;
+    char reason[512] = {};
+    if (!post(input.constData(), size_t(input.size()), &o, &appendTo, &result, reason, sizeof reason)) {
+        *error = ProgramText(QStringLiteral("sKavu_Report_PdfFailed")).arg(QString::fromUtf8(reason));
+        return false;
+    }
+    *output = result;
+    return true;
 }
