@@ -25,6 +25,7 @@
 #include "ui/twuf_watermarkedit.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QCompleter>
 #include <QFile>
@@ -183,7 +184,17 @@ void AddBookPage::applyProportions()
         scroll->widget()->setMinimumHeight(0);
     if (m_coverLarge)
         return;
-    m_lookupColumn->setFixedWidth(qMax(230, roundHalfEven(0.25 * width())));
+    const int lookupWidth = qMax(230, roundHalfEven(0.25 * width()));
+    m_lookupColumn->setFixedWidth(lookupWidth);
+    // What the options panel's contents get beside the lookup column, a vertical scroll bar of the
+    // page included, so that the decision does not depend on the current (maybe too wide) layout.
+    const QMargins body = m_topArea->parentWidget()->layout()->contentsMargins();
+    const QMargins panel = m_optionsPanel->layout()->contentsMargins();
+    int chrome = body.left() + body.right() + m_topArea->layout()->spacing() + panel.left() + panel.right() +
+                 style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (auto *frame = qobject_cast<QFrame *>(m_optionsPanel))
+        chrome += 2 * frame->frameWidth();
+    reflowSearchOptions(width() - lookupWidth - chrome);
     const int h = m_rightColumn->height();
     if (h > 0) {
         m_searchFilter->setFixedHeight(
@@ -194,6 +205,28 @@ void AddBookPage::applyProportions()
     const int buttonWidth = roundHalfEven(0.45 * m_lookupButtons->width());
     m_start->setFixedWidth(buttonWidth);
     m_stop->setFixedWidth(buttonWidth);
+}
+
+void AddBookPage::reflowSearchOptions(int available)
+{
+    QWidget *linkFilters = m_searchFilterFlow->itemAt(1)->widget();
+    QWidget *switches = m_optionsFlow->itemAt(0)->widget();
+    const int filterWidth = m_searchFilterLeft->layout()->sizeHint().width() + m_searchFilterFlow->spacing() +
+                            linkFilters->layout()->sizeHint().width();
+    // The switches and the count keep a visible gap between them on one line.
+    const int optionsWidth = switches->sizeHint().width() + 24 + m_resultLimit->sizeHint().width();
+    const bool narrow = qMax(filterWidth, optionsWidth) > available;
+    if (narrow == m_narrowOptions)
+        return;
+    m_narrowOptions = narrow;
+    m_searchFilterFlow->setDirection(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    m_optionsFlow->setDirection(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    m_optionsFlow->setAlignment(m_resultLimit, narrow ? Qt::AlignLeft : Qt::AlignRight);
+    if (narrow) {
+        // The wide layout holds the Google half at half the row; stacked, it takes the whole row.
+        m_searchFilterLeft->setMinimumWidth(0);
+        m_searchFilterLeft->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
 }
 
 void AddBookPage::reloadLists()
@@ -506,6 +539,7 @@ QList<TCaptionRow> AddBookPage::captionRows() const
         c("Panel_addbook_image_addedit", "Bild hinzufügen .."),
         c("Panel_addbook_image_remove", "Bild löschen"),
         c("Panel_addbook_image_download", "Bild herunterladen"),
+        c("Image_addbook", "Kein Titelbild"),
 
         h("Panel_Caption_addbook", ""),
         h("CheckBox_addbook_clearfields", "Nach dem Speichern werden alle Felder geleert."),
@@ -589,6 +623,6 @@ void AddBookPage::applyProportionalLayout()
     applyProportions();
     auto *searchFilter = findChild<QWidget *>(QStringLiteral("Panel_dummy_searchfilter"));
     auto *left = findChild<QWidget *>(QStringLiteral("Panel_dummy_searchfilter_left"));
-    if (searchFilter && left)
+    if (searchFilter && left && !m_narrowOptions)
         KavuLayout::setControlWidth(left, roundHalfEven(0.5 * searchFilter->width()));
 }

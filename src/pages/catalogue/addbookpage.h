@@ -103,6 +103,8 @@ private:
     void applySettingsToControls();
     void applyLookupVisibility();
     void applyProportions();
+    // Stacks the search options when the column beside the lookup fields is too narrow for them.
+    void reflowSearchOptions(int available);
     void resetResultGrid();
     void resetDuplicateGrid();
     void showDuplicates(const QList<TBookDuplicate> &duplicates);
@@ -144,6 +146,10 @@ private:
     QWidget *m_optionsPanel = nullptr;
     QWidget *m_searchFilter = nullptr;
     QWidget *m_searchFilterLeft = nullptr;
+    QBoxLayout *m_searchFilterFlow = nullptr;
+    QBoxLayout *m_optionsFlow = nullptr;
+    QWidget *m_resultLimit = nullptr;
+    bool m_narrowOptions = false;
     QStackedWidget *m_fieldStack = nullptr;
     QWidget *m_fieldsForm = nullptr;
     QWidget *m_coverPanel = nullptr;

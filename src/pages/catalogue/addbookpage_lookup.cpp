@@ -82,7 +82,6 @@ void AddBookPage::updateCoverView()
     auto *label = static_cast<CoverLabel *>(m_image);
     label->picture = *m_coverImage;
     label->setProperty("enlarged", m_coverLarge);
-    label->setText(m_coverImage->isNull() ? QStringLiteral("—") : QString());
     label->update();
 }
 

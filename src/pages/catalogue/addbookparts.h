@@ -210,6 +210,7 @@ inline const char *const kPageRules = R"(
 QLabel[kavuRole="field"] { color: #3a4a5c; padding-right: 4px; }
 QPushButton[kavuRole="stop"]:hover { background: #f6d5d5; }
 QPushButton[kavuRole="small"] { padding: 2px 0px; min-width: 26px; max-width: 26px; font-weight: bold; }
+QLabel#Image_addbook { color: #8a96a3; }
 QToolButton { border: none; }
 QToolButton:hover { background: #e3ecf7; border-radius: 3px; }
 )";
