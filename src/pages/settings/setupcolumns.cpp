@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -31,9 +32,14 @@ void TSetupPage::buildColumnRows(QWidget *parent, QGridLayout *grid, int firstRo
             grid->addWidget(button, at, 3);
             continue;
         }
-        // Detail rows carry a caption switch and colour too: two lines each.
+        // Detail rows carry a caption switch and colour too: two lines each. The button stands
+        // beside the font preview, so that the second line fits the smallest window.
         const int at = firstRow + 2 * row;
-        grid->addWidget(panel, at, 0, 1, 6);
+        auto *previewLine = new QHBoxLayout;
+        previewLine->setSpacing(6);
+        previewLine->addWidget(panel, 1);
+        previewLine->addWidget(button);
+        grid->addLayout(previewLine, at, 0, 1, 6);
         grid->addWidget(alignmentCaption, at + 1, 0, Qt::AlignRight);
         grid->addWidget(alignment, at + 1, 1);
         QCheckBox *captionOn = newCheckBox(parent, detailCaptionCheckBox(row), true);
@@ -44,7 +50,6 @@ void TSetupPage::buildColumnRows(QWidget *parent, QGridLayout *grid, int firstRo
         grid->addWidget(captionOn, at + 1, 2, Qt::AlignRight);
         grid->addWidget(captionLabel, at + 1, 3);
         grid->addWidget(newColorBox(parent, detailCaptionColorBox(row)), at + 1, 4);
-        grid->addWidget(button, at + 1, 5);
         grid->setRowMinimumHeight(at + 1, 30);
     }
 }

@@ -83,7 +83,7 @@ constexpr char kPageStyle[] = R"(
 QLabel[kavuRole="pagecaption"] { background: #2f5d8a; color: white; padding: 6px 10px; font-weight: bold; }
 QLabel[kavuRole="heading"] { color: #1f3550; font-weight: bold; padding-top: 4px; border-bottom: 1px solid #c9d5e4; }
 QFrame[kavuRole="section"] { background: #fafbfd; border: 1px solid #d5dde8; border-radius: 4px; }
-QFrame[kavuRole="section"] QLabel, QFrame[kavuRole="section"] QCheckBox, QFrame[kavuRole="section"] QRadioButton { background: transparent; }
+QFrame[kavuRole="section"] QLabel { background: transparent; }
 QLabel[kavuRole="fontpanel"] { background: white; border: 1px solid #c9d5e4; padding: 3px 6px; }
 QLabel[kavuRole="fontpanel"]:hover { border-color: #3f7cc0; }
 )";
