@@ -12,6 +12,7 @@
 #include "ui/booklistbar.h"
 #include "ui/dialogseam.h"
 #include "ui/messagebox.h"
+#include "ui/twuf_htmllabel.h"
 #include "ui/twuf_imagelabel.h"
 #include "ui/twuf_stringgrid.h"
 #include "ui/twuf_watermarkedit.h"
@@ -231,6 +232,10 @@ void TestPageLooks::filterFieldShowsWhenItCannotAct()
             QVERIFY(books->filterPanel()->isVisible());
             const QStringList cut = cutCaptions(books->filterPanel());
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+            // The hint beside the controls is whole or gives way.
+            auto *hint = child<TWUF_HTMLLabel>("WUF_HTMLLabel_books_filter_description");
+            QVERIFY(!hint->isVisible() || hint->width() >= hint->contentSize().width());
+            QVERIFY(size.width() < 1280 || hint->isVisible());
             // A fresh start: filter off, no field ticked; typing filters nothing and the field says why.
             enabled->setChecked(false);
             byTitle->setChecked(false);
@@ -249,7 +254,12 @@ void TestPageLooks::filterFieldShowsWhenItCannotAct()
             QVERIFY(books->filterEdit()->rect().contains(mark->geometry()));
             QToolTip::showText(mark->mapToGlobal(mark->rect().center()), off->toolTip(), mark);
             QTRY_VERIFY(toolTipWindow());
-            savePicture(windowPicture(m_window, {toolTipWindow()}), QStringLiteral("books_filter_off"), size);
+            // Where a desktop shows it: below the pointer, inside the window (the test screen is smaller).
+            QWidget *tip = toolTipWindow();
+            const QPoint below = mark->mapTo(m_window, mark->rect().center()) + QPoint(0, 20);
+            tip->move(m_window->geometry().topLeft() +
+                      QPoint(qBound(0, below.x() - tip->width() / 2, m_window->width() - tip->width()), below.y()));
+            savePicture(windowPicture(m_window, {tip}), QStringLiteral("books_filter_off"), size);
             QToolTip::hideText();
 
             // Filter on with a field: the list follows the text and the mark is gone.
@@ -351,6 +361,10 @@ void TestPageLooks::addBookListsDropDown()
                             size);
                 list->hidePopup();
             }
+            // Numbered names in their natural order.
+            auto *compartments = child<QComboBox>("DBLookupComboBox_addbook_regalfach");
+            QVERIFY(compartments->findText(QStringLiteral("Fach 2")) >= 0);
+            QVERIFY(compartments->findText(QStringLiteral("Fach 2")) < compartments->findText(QStringLiteral("Fach 10")));
         }
     });
 }
@@ -367,6 +381,7 @@ void TestPageLooks::editPageConfirmsSave()
             QVERIFY(edit->isVisible());
             const QStringList cut = cutCaptions(edit);
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+            savePicture(windowPicture(m_window), QStringLiteral("edit_page"), size);
             auto *price = edit->field(QStringLiteral("WUF_WatermarkEdit_editbook_price"));
             price->setText(QStringLiteral("12,50 €"));
             MessageCatcher catcher(m_window, QStringLiteral("edit_saved"), size);

@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCollator>
 #include <QComboBox>
 #include <QCompleter>
 #include <QFile>
@@ -265,8 +266,12 @@ void AddBookPage::reloadLists()
                     item->setToolTip(AuthorListText(name, row.value(second).toString()));
                 items.append(item);
             }
-            std::stable_sort(items.begin(), items.end(), [](const QStandardItem *a, const QStandardItem *b) {
-                return QString::localeAwareCompare(a->text(), b->text()) < 0;
+            // Numbers in names count as numbers: "Fach 2" comes before "Fach 10". The bare C locale
+            // knows no such order; the program's own language, German, stands in for it.
+            QCollator collator(QLocale().language() == QLocale::C ? QLocale(QLocale::German) : QLocale());
+            collator.setNumericMode(true);
+            std::stable_sort(items.begin(), items.end(), [&collator](const QStandardItem *a, const QStandardItem *b) {
+                return collator.compare(a->text(), b->text()) < 0;
             });
             for (QStandardItem *item : std::as_const(items))
                 model->appendRow(item);
