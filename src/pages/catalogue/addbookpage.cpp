@@ -1,6 +1,7 @@
 #include "pages/catalogue/addbookpage.h"
 
 #include "pages/catalogue/addbookparts.h"
+#include "pages/catalogue/missingfield.h"
 
 #include "base/appstate.h"
 #include "ui/kavupage.h"
@@ -331,9 +332,10 @@ void AddBookPage::Panel_addbook_saveClick()
         focusPreferredLookupField();
         return;
     }
-    // Without a title nothing is stored and nothing is said; the fields stay for the title to be added.
+    // Without a title nothing is stored and no message is shown; the fields stay, and the title
+    // field shows that it is the one missing.
     if (input.Title.trimmed().isEmpty()) {
-        m_title->setFocus();
+        markMissingField(m_title);
         return;
     }
 
@@ -465,6 +467,7 @@ void AddBookPage::Panel_addbook_clearfieldsClick()
     selectReference(m_regalfach, -1);
     m_counter->setText(GetLangString(QStringLiteral("Panel_AddBook_ISBN_Count"))
                            .replace(QLatin1String("%d"), QLatin1String("0")));
+    m_progress->SetPosition(0);
     clearCover();
     m_imageDownload->hide();
     resetResultGrid();

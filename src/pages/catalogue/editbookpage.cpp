@@ -1,5 +1,7 @@
 #include "pages/catalogue/editbookpage.h"
 
+#include "pages/catalogue/missingfield.h"
+
 #include "base/appstate.h"
 #include "ui/kavupage.h"
 #include "features/catalogue/bookwriter.h"
@@ -580,9 +582,12 @@ bool EditBookPage::Panel_editbook_saveClick()
     const QString idText = m_id->text().trimmed();
     bool isNumber = false;
     const qint64 bookId = idText.toLongLong(&isNumber);
-    if (!books || idText.isEmpty() || !isNumber || books->indexOfId(bookId) < 0 ||
-        m_title->text().trimmed().isEmpty())
+    if (!books || idText.isEmpty() || !isNumber || books->indexOfId(bookId) < 0)
         return false;
+    if (m_title->text().trimmed().isEmpty()) {
+        markMissingField(m_title);
+        return false;
+    }
     TEditBookInput input;
     // The question comes before any write, so no transaction stays open while the dialog waits.
     input.Author = resolveAuthor(m_lastName->text().trimmed(), m_firstName->text().trimmed());
