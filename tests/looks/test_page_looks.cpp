@@ -286,8 +286,10 @@ void TestPageLooks::addBookPageFitsAndConfirms()
         for (const QSize &size : kWindowSizes) {
             showSize(size, "TabSheet_addbook");
             savePicture(windowPicture(m_window), QStringLiteral("addbook_empty"), size);
-            // The page fits the window's width: nothing to scroll sideways, no caption cut.
+            // The page fits the window's width: nothing to scroll sideways, the book's fields
+            // included, and no caption cut.
             QCOMPARE(scroller->horizontalScrollBar()->maximum(), 0);
+            QCOMPARE(child<QScrollArea>("ScrollBox_addbook")->horizontalScrollBar()->maximum(), 0);
             const QStringList cut = cutCaptions(add);
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 
@@ -316,6 +318,17 @@ void TestPageLooks::addBookPageFitsAndConfirms()
                 QTRY_VERIFY(catcher.caught);
                 QVERIFY2(catcher.text.contains(QStringLiteral("404")), qPrintable(catcher.text));
             }
+
+            // No title: nothing is saved, and the title field shows what is missing.
+            title->clear();
+            child<QComboBox>("DBLookupComboBox_addbook_author")->setEditText(QStringLiteral("Gärtner"));
+            QTest::mouseClick(child<QPushButton>("Panel_addbook_save"), Qt::LeftButton);
+            QVERIFY(title->property("kavuMissing").toBool());
+            savePicture(windowPicture(m_window), QStringLiteral("addbook_title_missing"), size);
+            // The whole page, scrolled to its end: fields and buttons readable.
+            scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
+            QTest::qWait(30);
+            savePicture(windowPicture(m_window), QStringLiteral("addbook_end"), size);
 
             // Saving says so.
             title->setText(QStringLiteral("Gartenbuch %1").arg(++serial));

@@ -196,7 +196,7 @@ void AddBookPage::applyProportions()
                  style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     if (auto *frame = qobject_cast<QFrame *>(m_optionsPanel))
         chrome += 2 * frame->frameWidth();
-    reflowSearchOptions(width() - lookupWidth - chrome);
+    reflowForWidth(width() - lookupWidth - chrome);
     const int h = m_rightColumn->height();
     if (h > 0) {
         m_searchFilter->setFixedHeight(
@@ -209,7 +209,7 @@ void AddBookPage::applyProportions()
     m_stop->setFixedWidth(buttonWidth);
 }
 
-void AddBookPage::reflowSearchOptions(int available)
+void AddBookPage::reflowForWidth(int available)
 {
     QWidget *linkFilters = m_searchFilterFlow->itemAt(1)->widget();
     QWidget *switches = m_optionsFlow->itemAt(0)->widget();
@@ -229,6 +229,18 @@ void AddBookPage::reflowSearchOptions(int available)
         m_searchFilterLeft->setMinimumWidth(0);
         m_searchFilterLeft->setMaximumWidth(QWIDGETSIZE_MAX);
     }
+    // The description beside the fields needs the width a narrow window lacks: below them it
+    // keeps the fields whole, and the form takes its full height so that only the page scrolls.
+    auto *form = static_cast<QGridLayout *>(m_memo->parentWidget()->layout());
+    form->removeWidget(m_memo);
+    if (narrow)
+        form->addWidget(m_memo, 7, 0, 1, 5);
+    else
+        form->addWidget(m_memo, 0, 5, 7, 3);
+    form->setColumnStretch(5, narrow ? 0 : 2);
+    m_memo->setMinimumHeight(narrow ? 100 : 60);
+    auto *scroll = m_fieldsForm->findChild<QScrollArea *>(QStringLiteral("ScrollBox_addbook"));
+    scroll->setMinimumHeight(narrow ? form->minimumSize().height() + 2 * scroll->frameWidth() : 0);
 }
 
 void AddBookPage::reloadLists()

@@ -103,8 +103,9 @@ private:
     void applySettingsToControls();
     void applyLookupVisibility();
     void applyProportions();
-    // Stacks the search options when the column beside the lookup fields is too narrow for them.
-    void reflowSearchOptions(int available);
+    // In a narrow window: stacks the search options when the column beside the lookup fields is
+    // too narrow for them, and puts the description below the book's fields.
+    void reflowForWidth(int available);
     void resetResultGrid();
     void resetDuplicateGrid();
     void showDuplicates(const QList<TBookDuplicate> &duplicates);

@@ -238,7 +238,7 @@ QWidget *AddBookPage::buildOptionsPanel()
 
     m_searchFilter = new QWidget(panel);
     m_searchFilter->setObjectName(QStringLiteral("Panel_dummy_searchfilter"));
-    // Side by side in a wide window, one below the other in a narrow one (reflowSearchOptions).
+    // Side by side in a wide window, one below the other in a narrow one (reflowForWidth).
     auto *filter = new QBoxLayout(QBoxLayout::LeftToRight, m_searchFilter);
     filter->setContentsMargins(0, 0, 0, 0);
     filter->setSpacing(8);

@@ -179,7 +179,8 @@ inline QComboBox *lookupList(const QString &name, const QString &placeholder, QW
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMaxVisibleItems(25);
-    box->setMinimumContentsLength(12);
+    // Narrow enough for the smallest window; the dropped-down list has its own width.
+    box->setMinimumContentsLength(7);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     // The dropped-down list is at least 225 px wide, on the desktop's info-tip colour (a style
     // sheet: the combo box hands its own palette to the list on every showing).
