@@ -301,6 +301,8 @@ void TestPageLooks::addBookPageFitsAndConfirms()
             add->resultRowClick(2);
             QTest::qWait(50);
             QCOMPARE(scroller->horizontalScrollBar()->maximum(), 0);
+            // The filled fields need no scroll box of their own: only the page scrolls.
+            QCOMPARE(child<QScrollArea>("ScrollBox_addbook")->verticalScrollBar()->maximum(), 0);
             savePicture(windowPicture(m_window), QStringLiteral("addbook_results"), size);
 
             // A cover the user asked for that cannot be had: the reason in a box.

@@ -218,8 +218,10 @@ void AddBookPage::reflowForWidth(int available)
     // The switches and the count keep a visible gap between them on one line.
     const int optionsWidth = switches->sizeHint().width() + 24 + m_resultLimit->sizeHint().width();
     const bool narrow = qMax(filterWidth, optionsWidth) > available;
-    if (narrow == m_narrowOptions)
+    if (narrow == m_narrowOptions) {
+        fitFieldsForm();
         return;
+    }
     m_narrowOptions = narrow;
     m_searchFilterFlow->setDirection(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     m_optionsFlow->setDirection(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
@@ -239,8 +241,17 @@ void AddBookPage::reflowForWidth(int available)
         form->addWidget(m_memo, 0, 5, 7, 3);
     form->setColumnStretch(5, narrow ? 0 : 2);
     m_memo->setMinimumHeight(narrow ? 100 : 60);
+    fitFieldsForm();
+}
+
+void AddBookPage::fitFieldsForm()
+{
+    // In a narrow window the form takes its full height, so that only the page scrolls; the
+    // height follows the form's contents (its layout asks again when they change).
     auto *scroll = m_fieldsForm->findChild<QScrollArea *>(QStringLiteral("ScrollBox_addbook"));
-    scroll->setMinimumHeight(narrow ? form->minimumSize().height() + 2 * scroll->frameWidth() : 0);
+    const int wanted = m_narrowOptions ? m_memo->parentWidget()->minimumSizeHint().height() + 2 * scroll->frameWidth() : 0;
+    if (scroll->minimumHeight() != wanted)
+        scroll->setMinimumHeight(wanted);
 }
 
 void AddBookPage::reloadLists()

@@ -106,6 +106,7 @@ private:
     // In a narrow window: stacks the search options when the column beside the lookup fields is
     // too narrow for them, and puts the description below the book's fields.
     void reflowForWidth(int available);
+    void fitFieldsForm();
     void resetResultGrid();
     void resetDuplicateGrid();
     void showDuplicates(const QList<TBookDuplicate> &duplicates);

@@ -335,6 +335,7 @@ QWidget *AddBookPage::buildFieldsArea()
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(6);
     scroll->setWidget(form);
+    form->installEventFilter(this);
 
     auto fieldCaption = [form](const QString &name) {
         auto *label = new QLabel(form);

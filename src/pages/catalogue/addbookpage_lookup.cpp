@@ -412,6 +412,8 @@ void AddBookPage::autoLookupTimeout()
 
 bool AddBookPage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::LayoutRequest && m_fieldsForm && m_memo && watched == m_memo->parentWidget())
+        fitFieldsForm();
     if (event->type() == QEvent::KeyPress) {
         auto *edit = qobject_cast<TWUF_WatermarkEdit *>(watched);
         if (edit && m_lookupEdits.contains(edit)) {
