@@ -176,6 +176,12 @@ void TestPageLooks::initTestCase()
     QVERIFY(m_service.start());
     QString error;
     QVERIFY2(GenerateTestCatalogue(m_program.path(), TestCatalogueOptionsFor(400), &error), qPrintable(error));
+    // The shipped language files beside the program, as installed.
+    const QDir shipped(qEnvironmentVariable("KAVU_TEST_DATA") + QStringLiteral("/../../lang"));
+    QVERIFY(QDir(m_program.path()).mkpath(QStringLiteral("lang")));
+    for (const QString &name : shipped.entryList({QStringLiteral("*.txt")}, QDir::Files))
+        QVERIFY(QFile::copy(shipped.filePath(name), m_program.filePath(QStringLiteral("lang/") + name)));
+    QVERIFY(QFile::exists(m_program.filePath(QStringLiteral("lang/en-us.txt"))));
 }
 
 void TestPageLooks::init()

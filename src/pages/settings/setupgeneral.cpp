@@ -8,6 +8,7 @@
 #include "ui/twuf_htmllabel.h"
 #include "ui/twuf_watermarkedit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -123,7 +124,14 @@ QWidget *TSetupPage::buildGeneralSection()
     auto *apply = new TWUF_HTMLLabel(language);
     apply->setObjectName(QStringLiteral("WUF_HTMLLabel_Setup_Language"));
     apply->setCursor(Qt::PointingHandCursor);
-    apply->setMinimumSize(180, 30);
+    apply->setMinimumSize(180, 28);
+    // It acts as a button: the page's font, centred on a button-like field, not a 16 pt heading.
+    apply->setFont(QApplication::font());
+    apply->setTextAlignment(TWUF_HTMLLabel::taCenter);
+    apply->setTextvAlignment(TWUF_HTMLLabel::tvaMiddle);
+    QPalette applyColors = apply->palette();
+    applyColors.setColor(QPalette::Window, QColor(0xE3, 0xEC, 0xF7));
+    apply->setPalette(applyColors);
     apply->setAutoFillBackground(true);
     apply->setEnabled(false);
     line->addWidget(caption);
