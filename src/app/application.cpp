@@ -7,6 +7,7 @@
 #include "app/mainwindow.h"
 #include "app/pages.h"
 #include "app/shellcaptions.h"
+#include "db/cataloguepreload.h"
 #include "db/database.h"
 #include "pages/help/aboutbox.h"
 #include "app/devtools.h"
@@ -103,6 +104,8 @@ int runKavuStartup(const TKavuStartOptions &options)
 
     InitSetupData(options.programFolder.isEmpty() ? KavuProgramFolder() : options.programFolder);
     InitTableRegistry();
+    // The catalogue's rows are read while the window is built; opening it takes them over.
+    StartCataloguePreload(QDir(SetupData.MainForm.aDBPath).filePath(SetupData.MainForm.aDBFileName));
     // The program speaks German until its language file says otherwise; so do Qt's own buttons.
     LoadQtTranslations(QStringLiteral("de-de"));
     // In debug mode the settings routines show what went wrong instead of keeping quiet.

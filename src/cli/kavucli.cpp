@@ -1,4 +1,6 @@
 #include "cli/kavucli.h"
+
+#include "cli/bookslistcommand.h"
 #include "cli/importcommand.h"
 
 #include "base/appstate.h"
@@ -361,29 +363,6 @@ QStringList bookCells(const KavuTable *books, int index)
     return cells;
 }
 
-int runBooksList(Context &c)
-{
-    const TBookFilterOptions filter = CliBookFilterOptions(c.command);
-    // Reading only: it runs beside the window or a writing kavu-cli.
-    CatalogueSession session(c, TCatalogueAccess::Read);
-    if (!session.open())
-        return int(TCliExit::Failure);
-    KavuTable *books = table(KT_Books);
-    BookFilter::apply(*books, true, filter, table(KT_Authors), table(KT_Publishers));
-    c.out.cells(MyABS_Tables.atable_construct[KT_Books].FieldNames);
-    // The lines leave in blocks as they are made: one write per line costs more than the line.
-    QString block;
-    for (int row = 0; row < books->rowCount(); ++row) {
-        block += CliLine(bookCells(books, books->visibleToIndex(row)));
-        block += QLatin1Char('\n');
-        if (block.size() >= 32768 || row + 1 == books->rowCount()) {
-            c.out.raw(block.toUtf8());
-            block.clear();
-        }
-    }
-    return int(TCliExit::Success);
-}
-
 int runBooksAdd(Context &c)
 {
     const TCliCommand &cmd = c.command;
@@ -725,7 +704,7 @@ int RunKavuCli(const QStringList &arguments, QIODevice &out, QIODevice &err)
     if (name == QLatin1String("search"))
         return runSearch(context);
     if (name == QLatin1String("books list"))
-        return runBooksList(context);
+        return RunBooksListCommand(command, out, err);
     if (name == QLatin1String("import-isbns"))
         return RunImportIsbnsCommand(command, out, err);
     if (name == QLatin1String("export"))

@@ -3,7 +3,7 @@
 
 add_library(kavu_cli_core STATIC ${KAVU_FRAGMENT_DIR}/kavucli.h ${KAVU_FRAGMENT_DIR}/kavucli.cpp
   ${KAVU_FRAGMENT_DIR}/importcommand.h ${KAVU_FRAGMENT_DIR}/importcommand.cpp
-
+  ${KAVU_FRAGMENT_DIR}/bookslistcommand.h ${KAVU_FRAGMENT_DIR}/bookslistcommand.cpp
   ${KAVU_FRAGMENT_DIR}/exportcommand.h ${KAVU_FRAGMENT_DIR}/exportcommand.cpp)
 target_link_libraries(kavu_cli_core PUBLIC kavu_core)
 

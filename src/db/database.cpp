@@ -3,10 +3,12 @@
 #include "base/appstate.h"
 
 #include "db/cataloguelock.h"
+#include "db/cataloguepreload.h"
 #include "db/indexes.h"
 #include "db/kavutable.h"
 
 #include <QDir>
+#include <QSqlDriver>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -264,7 +266,10 @@ void InitTableRegistry()
 {
     static const bool resetRegistered = [] {
         // A test's reset closes the catalogue; the registry's fixed texts stay.
-        KavuState::instance().addResetHook([] { CloseDatabase(); });
+        KavuState::instance().addResetHook([] {
+            CloseDatabase();
+            DropPreloadedRows();
+        });
         return true;
     }();
     (void)resetRegistered;
@@ -295,6 +300,8 @@ bool DatabaseIsOpen()
 bool OpenDatabase(const QString &dbPath, const QString &dbFileName, TCatalogueAccess access)
 {
     InitTableRegistry();
+    // A read started at start-up uses a connection of its own; it ends before this one opens.
+    FinishCataloguePreload();
     CloseDatabase();
     setError(TDatabaseError::None, QString());
     MyABS_Database.aResult = TMyABS_Result();
@@ -495,7 +502,18 @@ bool createAndUpgrade()
 
 } // namespace
 
-bool OpenTables()
+sqlite3 *CatalogueSqliteHandle()
+{
+    QSqlDriver *driver = MyABS_Database.aDataBase.driver();
+    if (!DatabaseIsOpen() || !driver)
+        return nullptr;
+    const QVariant handle = driver->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.data());
+}
+
+bool OpenTables(const QList<int> &only)
 {
     InitTableRegistry();
     if (!DatabaseIsOpen()) {
@@ -509,7 +527,14 @@ bool OpenTables()
         // The table objects outlive a reopen so that models and pages stay bound to them.
         if (!t.Table)
             t.Table = new KavuTable(i);
-        if (!t.Table->load()) {
+        if (!only.isEmpty() && !only.contains(i))
+            continue;
+        KavuTableRows preloaded;
+        const bool loaded = TakePreloadedRows(MyABS_Database.aDatabaseFile, i, &preloaded)
+                                ? t.Table->load(std::move(preloaded))
+                                : t.Table->load();
+        if (!loaded) {
+            DropPreloadedRows();
             setError(TDatabaseError::SqlError, QStringLiteral("Die Tabelle %1 lässt sich nicht lesen: %2")
                                                    .arg(t.TableName, t.Table->lastError()));
             return false;
@@ -517,6 +542,7 @@ bool OpenTables()
         t.aResult.Open_Table = true;
         t.Table->first();
     }
+    DropPreloadedRows();
     return true;
 }
 

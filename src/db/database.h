@@ -9,6 +9,7 @@
 #include <memory>
 
 class KavuTable;
+struct sqlite3;
 class CatalogueLock;
 
 // Positions of the seven tables in MyABS_Tables; every part addresses a table by these.
@@ -144,7 +145,12 @@ enum class TCatalogueAccess
 bool OpenDatabase(const QString &dbPath, const QString &dbFileName = kDatabaseFileName,
                   TCatalogueAccess access = TCatalogueAccess::Write);
 // Creates missing tables and columns, then loads every registry table.
-bool OpenTables();
+// Opens the tables and reads them into memory; with only, just those tables are read (a reader
+// that needs a few small tables leaves the others empty).
+bool OpenTables(const QList<int> &only = {});
+// The connection's own SQLite handle, for reading rows without a QVariant per cell; nullptr while
+// the catalogue is closed.
+sqlite3 *CatalogueSqliteHandle();
 // Closes the catalogue and releases the lock; the registry's table objects stay and are empty.
 void CloseDatabase();
 bool DatabaseIsOpen();

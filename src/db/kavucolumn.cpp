@@ -2,12 +2,31 @@
 
 #include <cstring>
 
+namespace {
+
+bool isAscii(const char *bytes, qsizetype length)
+{
+    // Eight bytes at a time: any set high bit means a multi-byte sequence somewhere.
+    std::uint64_t high = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        high |= word;
+    }
+    for (; i < length; ++i)
+        high |= static_cast<unsigned char>(bytes[i]);
+    return (high & 0x8080808080808080ULL) == 0;
+}
+
+} // namespace
+
 void KavuColumnStore::clear()
 {
     // Swapping with empty vectors gives the memory back; clear() would keep it.
     std::vector<std::uint8_t>().swap(m_kinds);
     std::vector<std::uint64_t>().swap(m_values);
-    std::vector<char16_t>().swap(m_chars);
+    m_chars.release();
     std::vector<QByteArray>().swap(m_blobs);
     std::vector<QString>().swap(m_big);
     m_unused = 0;
@@ -17,7 +36,14 @@ void KavuColumnStore::reserve(qsizetype rows, qsizetype chars)
 {
     m_kinds.reserve(size_t(rows));
     m_values.reserve(size_t(rows));
-    m_chars.reserve(size_t(chars));
+    m_chars.reserve(chars);
+}
+
+void KavuColumnStore::squeeze()
+{
+    m_kinds.shrink_to_fit();
+    m_values.shrink_to_fit();
+    m_chars.squeeze();
 }
 
 QVariant KavuColumnStore::value(int index) const
@@ -51,8 +77,8 @@ std::uint64_t KavuColumnStore::storeText(const char16_t *chars, qsizetype length
         return m_big.size() - 1;
     }
     *kind = Text;
-    const std::uint64_t offset = m_chars.size();
-    m_chars.insert(m_chars.end(), chars, chars + length);
+    const std::uint64_t offset = std::uint64_t(m_chars.size());
+    m_chars.append(chars, length);
     return offset | (std::uint64_t(length) << kOffsetBits);
 }
 
@@ -128,12 +154,18 @@ void KavuColumnStore::appendUtf8(const char *bytes, qsizetype length)
         return;
     }
     // UTF-8 never needs more UTF-16 units than bytes.
-    const size_t offset = m_chars.size();
-    m_chars.resize(offset + size_t(length));
-    QChar *begin = reinterpret_cast<QChar *>(m_chars.data() + offset);
-    const QChar *end = m_decoder.appendToBuffer(begin, QByteArrayView(bytes, length));
-    const size_t written = size_t(end - begin);
-    m_chars.resize(offset + written);
+    const qsizetype offset = m_chars.size();
+    char16_t *to = m_chars.grow(length);
+    qsizetype written = length;
+    if (isAscii(bytes, length)) {
+        // Most catalogue texts are plain ASCII: one unit per byte, no decoder needed.
+        for (qsizetype i = 0; i < length; ++i)
+            to[i] = char16_t(static_cast<unsigned char>(bytes[i]));
+    } else {
+        QChar *begin = reinterpret_cast<QChar *>(to);
+        written = m_decoder.appendToBuffer(begin, QByteArrayView(bytes, length)) - begin;
+        m_chars.truncate(offset + written);
+    }
     m_kinds.push_back(Text);
     m_values.push_back(std::uint64_t(offset) | (std::uint64_t(written) << kOffsetBits));
 }
@@ -193,16 +225,15 @@ void KavuColumnStore::compactIfWasteful()
     if (m_unused <= 4096 || m_unused * 2 <= qsizetype(m_chars.size()))
         return;
     // Rewrite the block in row order, leaving out the texts that were replaced.
-    std::vector<char16_t> chars;
-    chars.reserve(m_chars.size() - size_t(m_unused));
+    KavuCharBlock chars;
+    chars.reserve(m_chars.size() - m_unused);
     for (size_t i = 0; i < m_kinds.size(); ++i) {
         if (m_kinds[i] != Text)
             continue;
         const std::uint64_t v = m_values[i];
-        const std::uint64_t offset = chars.size();
+        const std::uint64_t offset = std::uint64_t(chars.size());
         const qsizetype length = qsizetype(v >> kOffsetBits);
-        chars.insert(chars.end(), m_chars.begin() + qsizetype(v & kOffsetMask),
-                     m_chars.begin() + qsizetype(v & kOffsetMask) + length);
+        chars.append(m_chars.data() + qsizetype(v & kOffsetMask), length);
         m_values[i] = offset | (std::uint64_t(length) << kOffsetBits);
     }
     m_chars.swap(chars);
@@ -212,7 +243,7 @@ void KavuColumnStore::compactIfWasteful()
 qsizetype KavuColumnStore::bytes() const
 {
     qsizetype total = qsizetype(m_kinds.size() + m_values.size() * sizeof(std::uint64_t) +
-                                m_chars.size() * sizeof(char16_t));
+                                qsizetype(sizeof(char16_t)) * m_chars.size());
     for (const QByteArray &b : m_blobs)
         total += b.size();
     for (const QString &s : m_big)

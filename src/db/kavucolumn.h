@@ -6,6 +6,8 @@
 #include <QStringView>
 #include <QVariant>
 
+#include "db/kavucharblock.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -59,6 +61,8 @@ public:
     void set(int index, const QVariant &value);
     void remove(int index);
 
+    // Gives back room reserved beyond what the rows hold.
+    void squeeze();
     // Bytes held, for the benchmark's memory figures.
     qsizetype bytes() const;
 
@@ -76,7 +80,7 @@ private:
     // Per kind: the integer, the bits of the double, offset and length of the text, or the place in
     // m_blobs / m_big.
     std::vector<std::uint64_t> m_values;
-    std::vector<char16_t> m_chars;
+    KavuCharBlock m_chars;
     std::vector<QByteArray> m_blobs;
     std::vector<QString> m_big;
     QStringDecoder m_decoder{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};

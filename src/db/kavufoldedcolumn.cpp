@@ -6,7 +6,7 @@
 
 void KavuFoldedColumn::clear()
 {
-    m_chars.clear();
+    m_chars.release();
     m_spans.clear();
     m_unused = 0;
 }
@@ -14,7 +14,13 @@ void KavuFoldedColumn::clear()
 void KavuFoldedColumn::reserve(qsizetype rows, qsizetype chars)
 {
     m_spans.reserve(size_t(rows));
-    m_chars.reserve(size_t(chars));
+    m_chars.reserve(chars);
+}
+
+void KavuFoldedColumn::squeeze()
+{
+    m_spans.shrink_to_fit();
+    m_chars.squeeze();
 }
 
 KavuFoldedColumn::Span KavuFoldedColumn::store(QStringView text, bool isText)
@@ -22,12 +28,11 @@ KavuFoldedColumn::Span KavuFoldedColumn::store(QStringView text, bool isText)
     // Longer texts than a span holds are cut; the kept columns are names and titles of at most 255.
     const qsizetype length = std::min<qsizetype>(text.size(), (qsizetype(1) << 23) - 1);
     Span span;
-    span.offset = m_chars.size();
+    span.offset = std::uint64_t(m_chars.size());
     span.length = std::uint64_t(length);
     span.text = isText;
-    m_chars.resize(m_chars.size() + size_t(length));
+    char16_t *to = m_chars.grow(length);
     const char16_t *from = text.utf16();
-    char16_t *to = m_chars.data() + span.offset;
     for (qsizetype i = 0; i < length; ++i)
         to[i] = kavuFoldAZ(from[i]);
     return span;
@@ -84,12 +89,11 @@ void KavuFoldedColumn::compactIfWasteful()
 {
     if (m_unused > 4096 && m_unused * 2 > qsizetype(m_chars.size())) {
         // Rewrite the block in row order, leaving out the texts that were replaced.
-        std::vector<char16_t> chars;
-        chars.reserve(m_chars.size() - size_t(m_unused));
+        KavuCharBlock chars;
+        chars.reserve(m_chars.size() - m_unused);
         for (Span &s : m_spans) {
-            const std::uint64_t offset = chars.size();
-            chars.insert(chars.end(), m_chars.begin() + qsizetype(s.offset),
-                         m_chars.begin() + qsizetype(s.offset + s.length));
+            const std::uint64_t offset = std::uint64_t(chars.size());
+            chars.append(m_chars.data() + qsizetype(s.offset), qsizetype(s.length));
             s.offset = offset;
         }
         m_chars.swap(chars);

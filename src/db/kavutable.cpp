@@ -32,19 +32,6 @@ qint64 idOf(const KavuColumnStore &column, int index)
     }
 }
 
-// The connection's own SQLite handle: the rows are read straight into the column stores, without a
-// QVariant per cell.
-sqlite3 *sqliteHandle()
-{
-    QSqlDriver *driver = MyABS_Database.aDataBase.driver();
-    if (!driver)
-        return nullptr;
-    const QVariant handle = driver->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.data());
-}
-
 // Below this many rows a scan is quicker than handing blocks to other threads.
 constexpr int kParallelRows = 16384;
 constexpr int kBlockRows = 8192;
@@ -55,21 +42,33 @@ KavuTable::KavuTable(int registryIndex, QObject *parent) : QObject(parent), m_re
 {
     m_buffer.resize(columnCount());
     m_modified.resize(columnCount());
-    m_columns.resize(size_t(columnCount()));
+    KavuTableRows shape = KavuTableRows::shapedFor(registryIndex);
+    m_columns.swap(shape.columns);
+    m_foldedCopies.swap(shape.foldedCopies);
+    m_idCopies.swap(shape.idCopies);
+}
+
+KavuTableRows KavuTableRows::shapedFor(int registryIndex)
+{
+    KavuTableRows rows;
+    rows.columns.resize(size_t(entry(registryIndex).FieldNames.size()));
     // The book list filter scans these columns of all books at every key typed; their copies are
     // cheapest to make while the rows are read.
     // Author and publisher names are tested once per filter.
+    auto folded = [&rows](int column) { rows.foldedCopies.emplace_back(column, KavuFoldedColumn()); };
+    auto ids = [&rows](int column) { rows.idCopies.emplace_back(column, std::vector<qint64>()); };
     if (registryIndex == KT_Books) {
-        keepFoldedColumn(BC_book_name);
-        keepFoldedColumn(BC_book_borrowto);
-        keepIdColumn(BC_book_author);
-        keepIdColumn(BC_book_publisher);
+        folded(BC_book_name);
+        folded(BC_book_borrowto);
+        ids(BC_book_author);
+        ids(BC_book_publisher);
     } else if (registryIndex == KT_Authors) {
-        keepFoldedColumn(1);
-        keepFoldedColumn(2);
+        folded(1);
+        folded(2);
     } else if (registryIndex == KT_Publishers) {
-        keepFoldedColumn(1);
+        folded(1);
     }
+    return rows;
 }
 
 QString KavuTable::tableName() const
@@ -92,10 +91,14 @@ int KavuTable::columnCount() const
     return int(fieldNames().size());
 }
 
+bool KavuTable::isLazyField(const QString &name)
+{
+    return name == QLatin1String("thumbnail_picture") || name == QLatin1String("description_memo");
+}
+
 bool KavuTable::isLazy(int column) const
 {
-    const QString &name = fieldNames().at(column);
-    return name == QLatin1String("thumbnail_picture") || name == QLatin1String("description_memo");
+    return isLazyField(fieldNames().at(column));
 }
 
 bool KavuTable::fail(const QString &error)
@@ -142,22 +145,21 @@ void KavuTable::clearRows()
 
 // Reads all rows in id order with one forward pass of SQLite's own cursor, each value straight into
 // its column store.
-bool KavuTable::readRows(QString *error)
+bool KavuTableRows::read(sqlite3 *db, const QString &tableName, const QStringList &fieldNames, QString *error)
 {
-    sqlite3 *db = sqliteHandle();
     if (!db) {
-        *error = tr("The catalogue is not open.");
+        *error = KavuTable::tr("The catalogue is not open.");
         return false;
     }
     QStringList names;
     std::vector<int> kept;
-    for (int c = 1; c < columnCount(); ++c) {
-        if (!isLazy(c)) {
-            names << fieldNames().at(c);
+    for (int c = 1; c < int(fieldNames.size()); ++c) {
+        if (!KavuTable::isLazyField(fieldNames.at(c))) {
+            names << fieldNames.at(c);
             kept.push_back(c);
         }
     }
-    const QByteArray table = tableName().toUtf8();
+    const QByteArray table = tableName.toUtf8();
     // The count sizes every store once instead of growing it step by step.
     qint64 rows = 0;
     sqlite3_stmt *statement = nullptr;
@@ -166,14 +168,14 @@ bool KavuTable::readRows(QString *error)
         rows = sqlite3_column_int64(statement, 0);
     sqlite3_finalize(statement);
     statement = nullptr;
-    m_ids.reserve(rows);
+    ids.reserve(rows);
     // Texts get their room once the first rows tell how long they are.
     constexpr qsizetype sampleRows = 1024;
     for (int c : kept)
-        m_columns[size_t(c)].reserve(rows, std::min<qsizetype>(rows, sampleRows) * 32);
-    for (auto &copy : m_foldedCopies)
+        columns[size_t(c)].reserve(rows, std::min<qsizetype>(rows, sampleRows) * 32);
+    for (auto &copy : foldedCopies)
         copy.second.reserve(rows, std::min<qsizetype>(rows, sampleRows) * 32);
-    for (auto &copy : m_idCopies)
+    for (auto &copy : idCopies)
         copy.second.reserve(size_t(rows));
 
     const QByteArray sql = "SELECT id" + QByteArray(names.isEmpty() ? "" : ",") +
@@ -185,10 +187,10 @@ bool KavuTable::readRows(QString *error)
     }
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-        m_ids.append(sqlite3_column_int64(statement, 0));
+        ids.append(sqlite3_column_int64(statement, 0));
         for (size_t k = 0; k < kept.size(); ++k) {
             const int at = int(k) + 1;
-            KavuColumnStore &column = m_columns[size_t(kept[k])];
+            KavuColumnStore &column = columns[size_t(kept[k])];
             switch (sqlite3_column_type(statement, at)) {
             case SQLITE_INTEGER:
                 column.appendInt(sqlite3_column_int64(statement, at));
@@ -211,13 +213,17 @@ bool KavuTable::readRows(QString *error)
                 break;
             }
         }
-        keptAppend(int(m_ids.size()) - 1);
-        if (m_ids.size() == sampleRows && rows > sampleRows) {
-            // A block grown by doubling would be copied several times and end up to twice too big.
+        const int index = int(ids.size()) - 1;
+        for (auto &copy : foldedCopies)
+            copy.second.append(columns[size_t(copy.first)], index);
+        for (auto &copy : idCopies)
+            copy.second.push_back(idOf(columns[size_t(copy.first)], index));
+        if (ids.size() == sampleRows && rows > sampleRows) {
+            // A block grown step by step would end up to half too big.
             const auto expected = [rows](qsizetype sampled) { return sampled * rows / sampleRows * 9 / 8 + 64; };
             for (int c : kept)
-                m_columns[size_t(c)].reserve(rows, expected(m_columns[size_t(c)].charCount()));
-            for (auto &copy : m_foldedCopies)
+                columns[size_t(c)].reserve(rows, expected(columns[size_t(c)].charCount()));
+            for (auto &copy : foldedCopies)
                 copy.second.reserve(rows, expected(copy.second.charCount()));
         }
     }
@@ -225,10 +231,67 @@ bool KavuTable::readRows(QString *error)
     if (!ok)
         *error = QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_finalize(statement);
-    return ok;
+    if (!ok) {
+        // Half a table would look like a complete one.
+        ids.clear();
+        for (KavuColumnStore &column : columns)
+            column.clear();
+        for (auto &copy : foldedCopies)
+            copy.second.clear();
+        for (auto &copy : idCopies)
+            copy.second.clear();
+        return false;
+    }
+    // The estimate above leaves up to an eighth unused.
+    ids.squeeze();
+    for (KavuColumnStore &column : columns)
+        column.squeeze();
+    for (auto &copy : foldedCopies)
+        copy.second.squeeze();
+    return true;
+}
+
+bool KavuTable::readRows(QString *error)
+{
+    KavuTableRows rows = KavuTableRows::shapedFor(m_registryIndex);
+    if (!rows.read(CatalogueSqliteHandle(), tableName(), fieldNames(), error))
+        return false;
+    m_ids.swap(rows.ids);
+    m_columns.swap(rows.columns);
+    m_foldedCopies.swap(rows.foldedCopies);
+    m_idCopies.swap(rows.idCopies);
+    return true;
 }
 
 bool KavuTable::load()
+{
+    return loadWith([this](QString *error) { return readRows(error); });
+}
+
+bool KavuTable::load(KavuTableRows &&rows)
+{
+    std::vector<int> folded;
+    std::vector<int> idCopies;
+    for (const auto &copy : m_foldedCopies)
+        folded.push_back(copy.first);
+    for (const auto &copy : m_idCopies)
+        idCopies.push_back(copy.first);
+    const bool ok = loadWith([this, &rows](QString *) {
+        m_ids.swap(rows.ids);
+        m_columns.swap(rows.columns);
+        m_foldedCopies.swap(rows.foldedCopies);
+        m_idCopies.swap(rows.idCopies);
+        return true;
+    });
+    // Copies this table keeps beyond its usual ones are made from the rows now.
+    for (int column : folded)
+        keepFoldedColumn(column);
+    for (int column : idCopies)
+        keepIdColumn(column);
+    return ok;
+}
+
+bool KavuTable::loadWith(const std::function<bool(QString *)> &read)
 {
     m_lastError.clear();
     if (m_state != State::Browse)
@@ -238,7 +301,7 @@ bool KavuTable::load()
     clearRows();
     m_current = -1;
     QString error;
-    const bool ok = readRows(&error);
+    const bool ok = read(&error);
     m_open = ok;
     if (!ok) {
         // Half a table would look like a complete one.

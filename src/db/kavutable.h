@@ -18,6 +18,7 @@ using KavuRow = QVector<QVariant>;
 using KavuFilterPredicate = std::function<bool(const KavuRow &row)>;
 
 class KavuTable;
+struct sqlite3;
 
 // Only a to z are folded to capitals; umlauts and other letters keep their case.
 inline char16_t kavuFoldAZ(char16_t c)
@@ -41,6 +42,7 @@ public:
     bool isText(int index) const { return m_spans[size_t(index)].text; }
     void clear();
     void reserve(qsizetype rows, qsizetype chars);
+    void squeeze();
     qsizetype charCount() const { return qsizetype(m_chars.size()); }
     void append(const QVariant &value);
     void set(int index, const QVariant &value);
@@ -60,7 +62,7 @@ private:
     Span store(QStringView text, bool isText);
     void compactIfWasteful();
 
-    std::vector<char16_t> m_chars;
+    KavuCharBlock m_chars;
     std::vector<Span> m_spans;
     // Characters no row points at any more (edited texts); the block is rewritten when they win.
     qsizetype m_unused = 0;
@@ -74,6 +76,22 @@ public:
     virtual ~KavuRowFilter() = default;
     virtual void prepare(const KavuTable &table) = 0;
     virtual bool test(const KavuTable &table, int index) const = 0;
+};
+
+// The rows of one table as read from the file: ids in order, one store per column (the id column
+// and the columns read on demand stay empty), and the kept copies the table asked for.
+struct KavuTableRows
+{
+    QVector<qint64> ids;
+    std::vector<KavuColumnStore> columns;
+    std::vector<std::pair<int, KavuFoldedColumn>> foldedCopies;
+    std::vector<std::pair<int, std::vector<qint64>>> idCopies;
+
+    // Empty rows shaped for that table of the registry: its columns and the copies it keeps.
+    static KavuTableRows shapedFor(int registryIndex);
+    // Reads all rows of the table in id order through that connection; any thread may call it
+    // with a connection of its own. On failure the rows are cleared and error says why.
+    bool read(sqlite3 *db, const QString &tableName, const QStringList &fieldNames, QString *error);
 };
 
 // One catalogue table held in memory for the pages: all rows in id order, a filtered view of them,
@@ -100,7 +118,11 @@ public:
     int columnCount() const;
 
     bool load();
+    // The same with rows read beforehand (a read at start-up on another thread), shaped for this table.
+    bool load(KavuTableRows &&rows);
     void clear();
+    // Columns kept in memory are all but the id, cover pictures and description texts.
+    static bool isLazyField(const QString &name);
     bool isOpen() const { return m_open; }
     QString lastError() const { return m_lastError; }
 
@@ -217,6 +239,7 @@ private:
     void endReset();
     bool insertRow(const QList<int> &columns, const QVariantList &values, qint64 *newId);
     bool readRows(QString *error);
+    bool loadWith(const std::function<bool(QString *)> &read);
     void clearRows();
     bool fail(const QString &error);
     void modified();

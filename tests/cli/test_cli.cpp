@@ -471,6 +471,21 @@ void TestCli::booksFilter()
         seen << line.left(line.indexOf('\t')).toInt();
     }
     QCOMPARE(seen, ids);
+
+    // The window's book list, filtered by the same options, shows the same books.
+    TCliCommand command;
+    QString error;
+    QVERIFY(ParseCliArguments(QStringList{"books", "list"} + filter, &command, &error));
+    QVERIFY(OpenDatabase(m_filterCatalogue) && OpenTables());
+    KavuTable *books = dbTable(KT_Books);
+    const TBookFilterOptions options = CliBookFilterOptions(command);
+    BookFilter::apply(*books, true, options, dbTable(KT_Authors), dbTable(KT_Publishers));
+    QList<int> shown;
+    for (int row = 0; row < books->rowCount(); ++row)
+        shown << int(books->idAt(books->visibleToIndex(row)));
+    books->setFiltered(false);
+    CloseDatabase();
+    QCOMPARE(shown, ids);
 }
 
 void TestCli::booksDuplicatesAreNotSaved()

@@ -1,6 +1,7 @@
 #include "dbtesthelpers.h"
 
 #include "db/booktablemodel.h"
+#include "db/cataloguepreload.h"
 #include "db/covers.h"
 
 #include <QBuffer>
@@ -30,6 +31,7 @@ private slots:
     void unusableCoversAreRefused_data();
     void unusableCoversAreRefused();
     void descriptionsAreFoundByExactTrimmedText();
+    void rowsReadAtStartServeOnlyAnUnchangedFile();
 
 private:
     QByteArray png(QColor colour, int size = 16) const;
@@ -425,6 +427,85 @@ void TestDbTables::descriptionsAreFoundByExactTrimmedText()
     KavuTable *descriptions = dbTable(KT_Descriptions);
     QCOMPARE(descriptions->allCount(), 2);
     QCOMPARE(descriptions->fetchValue(id, 1).toString(), QStringLiteral("Ein Roman über das Meer."));
+}
+
+
+namespace {
+
+// Every kept cell of every row, as the table reads them.
+QList<QVariantList> tableCells(const KavuTable &table)
+{
+    QList<QVariantList> rows;
+    for (int i = 0; i < table.allCount(); ++i) {
+        QVariantList cells{table.idAt(i)};
+        for (int c = 1; c < table.columnCount(); ++c)
+            cells << table.cell(i, c);
+        rows << cells;
+    }
+    return rows;
+}
+
+} // namespace
+
+void TestDbTables::rowsReadAtStartServeOnlyAnUnchangedFile()
+{
+    // Plain ASCII, umlauts, a character beyond the basic plane, empty and null texts, a number
+    // where a text belongs.
+    for (const QString &title : {QStringLiteral("Momo"), QStringLiteral("Die Blechtrommel – Günter"),
+                                 QStringLiteral("Emoji \U0001F600 im Titel"), QStringLiteral("")})
+        QVERIFY(addBook(title) > 0);
+    QVERIFY(ExecSql(QStringLiteral("UPDATE table_book SET book_price = 12 WHERE id = 1"), {}, nullptr));
+    QVERIFY(dbTable(KT_Books)->load());
+    const QList<QVariantList> expected = tableCells(*dbTable(KT_Books));
+    const QString file = MyABS_Database.aDatabaseFile;
+    CloseDatabase();
+
+    // Unchanged: the rows read beside are the rows a load reads, and the open takes them.
+    StartCataloguePreload(file);
+    QVERIFY(OpenDatabase(m_dir->path()));
+    QVERIFY(OpenTables());
+    QCOMPARE(tableCells(*dbTable(KT_Books)), expected);
+    QCOMPARE(dbTable(KT_Books)->foldedColumn(BC_book_name)->at(1), QStringLiteral("DIE BLECHTROMMEL – GüNTER"));
+    CloseDatabase();
+
+    StartCataloguePreload(file);
+    KavuTableRows rows;
+    QVERIFY(TakePreloadedRows(file, KT_Books, &rows));
+    QCOMPARE(rows.ids.size(), expected.size());
+    QVERIFY(!TakePreloadedRows(file, KT_Books, &rows)); // handed over once
+    QVERIFY(!TakePreloadedRows(file + QStringLiteral("x"), KT_Authors, &rows));
+
+    // Written by another program after the read: the read is stale and the open reads again.
+    StartCataloguePreload(file);
+    {
+        RawConnection other(file);
+        QVERIFY(other.exec(QStringLiteral("INSERT INTO table_book (book_name) VALUES ('Nachzügler')")));
+    }
+    QVERIFY(!TakePreloadedRows(file, KT_Books, &rows));
+    StartCataloguePreload(file);
+    {
+        RawConnection other(file);
+        QVERIFY(other.exec(QStringLiteral("UPDATE table_book SET book_name = 'Neu' WHERE id = 1")));
+    }
+    QVERIFY(OpenDatabase(m_dir->path()));
+    QVERIFY(OpenTables());
+    QCOMPARE(dbTable(KT_Books)->allCount(), expected.size() + 1);
+    QCOMPARE(dbTable(KT_Books)->cell(0, BC_book_name).toString(), QStringLiteral("Neu"));
+    CloseDatabase();
+
+    // No file, or a file that is no database: nothing is read, nothing is created.
+    const QString missing = m_dir->filePath(QStringLiteral("fehlt.wuf"));
+    StartCataloguePreload(missing);
+    QVERIFY(!TakePreloadedRows(missing, KT_Books, &rows));
+    QVERIFY(!QFile::exists(missing));
+    const QString text = m_dir->filePath(QStringLiteral("text.wuf"));
+    QFile f(text);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    StartCataloguePreload(text);
+    QVERIFY(!TakePreloadedRows(text, KT_Books, &rows));
+    QVERIFY(OpenDatabase(m_dir->path()));
 }
 
 QTEST_MAIN(TestDbTables)

@@ -273,16 +273,36 @@ void TestRobustCli::leftoverLockFileAndReadersBesideAWriter()
     run = runCli({"--catalogue", folder, "books", "list"});
     QCOMPARE(run.exitCode, 0);
 
-    // The window holds the catalogue: reading works, writing is refused with the reason.
+    {
+        RawConnection other(file);
+        QVERIFY(other.exec(QStringLiteral("INSERT INTO table_book (book_name) WITH RECURSIVE n(i) AS "
+                                          "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                                          "SELECT 'Band ' || i FROM n")));
+    }
+
+    // The window holds the catalogue: reading works, also two readers at once; writing is refused
+    // with the reason and leaves the file as it was.
     CatalogueLock::Outcome outcome;
     auto window = CatalogueLock::acquire(file, 0, &outcome);
     QVERIFY(window);
-    run = runCli({"--catalogue", folder, "books", "list"});
-    QCOMPARE(run.exitCode, 0);
-    QVERIFY(run.out.contains("\tMomo\t"));
+    QProcess readers[2];
+    for (QProcess &reader : readers)
+        reader.start(QStringLiteral(KAVU_CLI_PATH), {"--catalogue", folder, "books", "list"});
+    QByteArray listed[2];
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(readers[i].waitForFinished(60000));
+        QCOMPARE(readers[i].exitStatus(), QProcess::NormalExit);
+        QCOMPARE(readers[i].exitCode(), 0);
+        listed[i] = readers[i].readAllStandardOutput();
+    }
+    QCOMPARE(listed[0], listed[1]);
+    QCOMPARE(listed[0].count('\n'), 3002);
+    QVERIFY(listed[0].contains("\tMomo\t"));
+    const QByteArray before = fileDigest(file);
     run = runCli({"--catalogue", folder, "books", "add", "--title", "Effi Briest"});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains("anderen laufenden Kavu"), run.err.constData());
+    QCOMPARE(fileDigest(file), before);
 }
 
 void TestRobustCli::endlessAnswerStopsAtTheCap()

@@ -199,7 +199,7 @@ void BookFilter::refresh(LinkAnswers &answers, const KavuTable *table, int colum
         byId[table->idAt(i)] = testLinkedIndex(column, table, i, names, firstNames) ? 1 : 0;
 }
 
-void BookFilter::prepare(const KavuTable &books)
+void BookFilter::prepareLinks()
 {
     // A renamed, added or removed author or publisher counts from the next test on.
     if (m_options.CheckBox_books_filter_author && m_authors &&
@@ -208,6 +208,11 @@ void BookFilter::prepare(const KavuTable &books)
     if (m_options.CheckBox_books_filter_publisher && m_publishers &&
         (!m_publisherAnswers.built || m_publisherAnswers.changeCount != m_publishers->changeCount()))
         refresh(m_publisherAnswers, m_publishers, BC_book_publisher);
+}
+
+void BookFilter::prepare(const KavuTable &books)
+{
+    prepareLinks();
     m_titles = books.foldedColumn(BC_book_name);
     m_borrowers = books.foldedColumn(BC_book_borrowto);
     m_authorIds = books.idColumn(BC_book_author);
@@ -226,11 +231,33 @@ bool BookFilter::testLink(const KavuTable &books, int index, int column, const q
     } else {
         id = books.isNullAt(index, column) ? 0 : books.cell(index, column).toLongLong();
     }
+    return testLinkId(id, column, table, answers, unknown);
+}
+
+bool BookFilter::testLinkId(qint64 id, int column, const KavuTable *table, const LinkAnswers &answers,
+                            bool unknown) const
+{
+    if (!table)
+        return unknown;
     if (id >= 0 && id < answers.byId.size() && answers.byId.at(id) != 2)
         return answers.byId.at(id);
     // Ids the table did not cover (sparse ids) are looked up one by one.
     const int at = table->indexOfId(id);
     return at < 0 ? unknown : testLinkedRow(column, table, at);
+}
+
+bool BookFilter::acceptsValues(QStringView title, QStringView borrower, qint64 authorId, qint64 publisherId) const
+{
+    bool accept = false;
+    if (m_options.CheckBox_books_filter_name)
+        accept = testText(title);
+    if (!accept && m_options.CheckBox_books_filter_author)
+        accept = testLinkId(authorId, BC_book_author, m_authors, m_authorAnswers, m_noAuthorAccepts);
+    if (!accept && m_options.CheckBox_books_filter_publisher)
+        accept = testLinkId(publisherId, BC_book_publisher, m_publishers, m_publisherAnswers, m_noPublisherAccepts);
+    if (!accept && m_options.CheckBox_books_filter_borrow)
+        accept = testText(borrower);
+    return accept;
 }
 
 bool BookFilter::ABSTable_FilterRecord_KavuData(const KavuTable &books, int index) const

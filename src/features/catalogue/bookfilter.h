@@ -27,6 +27,14 @@ public:
     BookFilter(const TBookFilterOptions &options, const KavuTable *authors, const KavuTable *publishers);
 
     void prepare(const KavuTable &books) override;
+    // Works out the answers for authors and publishers; prepare() does it as well.
+    void prepareLinks();
+    // The same rule for one book given by its values (a link id of 0 stands for no link), for
+    // readers that do not hold the book table, such as a listing that streams the books.
+    bool acceptsValues(QStringView title, QStringView borrower, qint64 authorId, qint64 publisherId) const;
+    // Which of the book's values the rule reads.
+    bool readsTitle() const { return m_options.CheckBox_books_filter_name; }
+    bool readsBorrower() const { return m_options.CheckBox_books_filter_borrow; }
     bool test(const KavuTable &books, int index) const override
     {
         return ABSTable_FilterRecord_KavuData(books, index);
@@ -62,6 +70,7 @@ private:
     void refresh(LinkAnswers &answers, const KavuTable *table, int column) const;
     bool testLink(const KavuTable &books, int index, int column, const qint64 *ids, const KavuTable *table,
                   const LinkAnswers &answers, bool unknown) const;
+    bool testLinkId(qint64 id, int column, const KavuTable *table, const LinkAnswers &answers, bool unknown) const;
 
     TBookFilterOptions m_options;
     // The filter text with a to z folded, compared against the folded copies.
