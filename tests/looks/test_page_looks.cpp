@@ -349,6 +349,13 @@ void TestPageLooks::addBookPageFitsAndConfirms()
             }
             add->Panel_addbook_clearfieldsClick();
         }
+        // Between the two: a window made smaller from a wide one re-flows as well.
+        for (const QSize &size : {QSize(1160, 740), QSize(1024, 700), QSize(1280, 800)}) {
+            showSize(size, "TabSheet_addbook");
+            QVERIFY2(scroller->horizontalScrollBar()->maximum() == 0, qPrintable(QString::number(size.width())));
+            QVERIFY2(child<QScrollArea>("ScrollBox_addbook")->horizontalScrollBar()->maximum() == 0,
+                     qPrintable(QString::number(size.width())));
+        }
     });
 }
 

@@ -218,6 +218,7 @@ void AddBookPage::reflowForWidth(int available)
     // The switches and the count keep a visible gap between them on one line.
     const int optionsWidth = switches->sizeHint().width() + 24 + m_resultLimit->sizeHint().width();
     const bool narrow = qMax(filterWidth, optionsWidth) > available;
+    m_optionsAvailable = available;
     if (narrow == m_narrowOptions) {
         fitFieldsForm();
         return;
@@ -652,8 +653,13 @@ TKavuPage *createAddBookPage(TKavuPageHost *form)
 void AddBookPage::applyProportionalLayout()
 {
     applyProportions();
-    auto *searchFilter = findChild<QWidget *>(QStringLiteral("Panel_dummy_searchfilter"));
-    auto *left = findChild<QWidget *>(QStringLiteral("Panel_dummy_searchfilter_left"));
-    if (searchFilter && left && !m_narrowOptions)
-        KavuLayout::setControlWidth(left, roundHalfEven(0.5 * searchFilter->width()));
+    // The Google half takes half the row. The row's width is what the window leaves it, not its
+    // current width, which a half fixed at a larger size would keep too wide; neither half gets
+    // less than its options need.
+    if (!m_narrowOptions) {
+        QWidget *linkFilters = m_searchFilterFlow->itemAt(1)->widget();
+        const int most = m_optionsAvailable - m_searchFilterFlow->spacing() - linkFilters->layout()->sizeHint().width();
+        const int least = m_searchFilterLeft->layout()->sizeHint().width();
+        KavuLayout::setControlWidth(m_searchFilterLeft, qMax(least, qMin(roundHalfEven(0.5 * m_optionsAvailable), most)));
+    }
 }

@@ -152,6 +152,7 @@ private:
     QBoxLayout *m_optionsFlow = nullptr;
     QWidget *m_resultLimit = nullptr;
     bool m_narrowOptions = false;
+    int m_optionsAvailable = 0; // width the options panel's contents get beside the lookup column
     QStackedWidget *m_fieldStack = nullptr;
     QWidget *m_fieldsForm = nullptr;
     QWidget *m_coverPanel = nullptr;
