@@ -432,6 +432,9 @@ void TestPageLooks::settingsColumnRowsFit()
                 QTest::qWait(30);
                 savePicture(windowPicture(m_window), QStringLiteral("setup_section%1").arg(section), size);
             }
+            setup->scrollBox()->verticalScrollBar()->setValue(setup->scrollBox()->verticalScrollBar()->maximum());
+            QTest::qWait(30);
+            savePicture(windowPicture(m_window), QStringLiteral("setup_end"), size);
             QCOMPARE(setup->scrollBox()->horizontalScrollBar()->maximum(), 0);
             // Every "Für alle übernehmen" lies inside the visible part of the section.
             const QRect visible = setup->scrollBox()->viewport()->rect();
