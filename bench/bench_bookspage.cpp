@@ -108,15 +108,21 @@ int main(int argc, char *argv[])
 
     // Each key: the text changes, the list is filtered, the counter and details follow and the grid
     // is painted again. A word is typed and taken back with backspace several times; the median is
-    // what typing feels like, the slowest key when it would stall.
+    // what typing feels like, the slowest key when it would stall. A large list is filtered on
+    // worker threads: the time until the list shows the result is the figure, and the time the
+    // window could not take the next key is measured beside it.
     const QString word = QStringLiteral("mann");
     std::vector<double> keys;
+    std::vector<double> blocked;
     auto key = [&](int code, const QString &text) {
         QElapsedTimer timer;
         timer.start();
         QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
         QApplication::sendEvent(page->filterEdit(), &press);
         QApplication::processEvents();
+        blocked.push_back(ms(timer));
+        while (books->filterPending())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         page->grid()->viewport()->repaint();
         keys.push_back(ms(timer));
     };
@@ -137,6 +143,9 @@ int main(int argc, char *argv[])
     out << "filter_books_page " << QString::number(median(keys), 'f', 2) << " ms" << Qt::endl;
     out << "filter_books_page_slowest " << QString::number(*std::max_element(keys.begin(), keys.end()), 'f', 2)
         << " ms" << Qt::endl;
+    out << "filter_books_page_window_busy " << QString::number(median(blocked), 'f', 2) << " ms" << Qt::endl;
+    out << "filter_books_page_window_busy_slowest "
+        << QString::number(*std::max_element(blocked.begin(), blocked.end()), 'f', 2) << " ms" << Qt::endl;
     CloseDatabase();
     return 0;
 }

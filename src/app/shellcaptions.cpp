@@ -126,8 +126,9 @@ void setComputedTexts()
     if (auto *viewer =
             qobject_cast<QTextBrowser *>(FindComponentByName(QStringLiteral("HtmlViewer_addBatch")))) {
         const QString head = GetLangString(QStringLiteral("sHTMLHead_addBatch_Head"));
-        viewer->setHtml(formatHelpPage(GetLangString(QStringLiteral("sHelp")), head, head,
-                                       GetLangString(QStringLiteral("sHTMLHead_addBatch_Body"))));
+        // Rewritten for the rich-text viewer as the help pages are: its header text is white.
+        viewer->setHtml(adaptHelpPageForTextBrowser(formatHelpPage(
+            GetLangString(QStringLiteral("sHelp")), head, head, GetLangString(QStringLiteral("sHTMLHead_addBatch_Body")))));
     }
 }
 

@@ -53,6 +53,8 @@ void readAll(Preload *p)
     }
     // One read transaction: every table from the same state of the file, and no writer can change
     // the header while it is read.
+    // Every page is read once, in order: a page cache would only hold memory.
+    execute(db, "PRAGMA cache_size = 16");
     bool ok = execute(db, "BEGIN") && execute(db, "SELECT count(*) FROM sqlite_master");
     QByteArray header;
     if (ok) {

@@ -6,7 +6,6 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QtConcurrent/QtConcurrentMap>
 
 #include <sqlite3.h>
 
@@ -32,10 +31,6 @@ qint64 idOf(const KavuColumnStore &column, int index)
     }
 }
 
-// Below this many rows a scan is quicker than handing blocks to other threads.
-constexpr int kParallelRows = 16384;
-constexpr int kBlockRows = 8192;
-
 } // namespace
 
 KavuTable::KavuTable(int registryIndex, QObject *parent) : QObject(parent), m_registryIndex(registryIndex)
@@ -52,17 +47,10 @@ KavuTableRows KavuTableRows::shapedFor(int registryIndex)
 {
     KavuTableRows rows;
     rows.columns.resize(size_t(entry(registryIndex).FieldNames.size()));
-    // The book list filter scans these columns of all books at every key typed; their copies are
-    // cheapest to make while the rows are read.
-    // Author and publisher names are tested once per filter.
+    // Author and publisher names are tested once per filter; their copies are cheapest to make
+    // while the rows are read. The book table gets its copies when a filter first needs them.
     auto folded = [&rows](int column) { rows.foldedCopies.emplace_back(column, KavuFoldedColumn()); };
-    auto ids = [&rows](int column) { rows.idCopies.emplace_back(column, std::vector<qint64>()); };
-    if (registryIndex == KT_Books) {
-        folded(BC_book_name);
-        folded(BC_book_borrowto);
-        ids(BC_book_author);
-        ids(BC_book_publisher);
-    } else if (registryIndex == KT_Authors) {
+    if (registryIndex == KT_Authors) {
         folded(1);
         folded(2);
     } else if (registryIndex == KT_Publishers) {
@@ -293,6 +281,7 @@ bool KavuTable::load(KavuTableRows &&rows)
 
 bool KavuTable::loadWith(const std::function<bool(QString *)> &read)
 {
+    settleBackgroundFilters();
     m_lastError.clear();
     if (m_state != State::Browse)
         cancel();
@@ -326,6 +315,7 @@ bool KavuTable::loadWith(const std::function<bool(QString *)> &read)
 
 void KavuTable::clear()
 {
+    settleBackgroundFilters();
     beginReset();
     clearRows();
     QVector<int>().swap(m_visible);
@@ -409,41 +399,6 @@ bool KavuTable::passes(int index) const
     return !m_predicate || m_predicate(rowAt(index));
 }
 
-void KavuTable::rebuildVisible()
-{
-    m_visible.clear();
-    const int count = allCount();
-    m_visible.reserve(count);
-    if (!m_filtered || !m_rowFilter) {
-        for (int i = 0; i < count; ++i) {
-            if (passes(i))
-                m_visible.append(i);
-        }
-        return;
-    }
-    m_rowFilter->prepare(*this);
-    const KavuRowFilter &filter = *m_rowFilter;
-    std::vector<char> pass(size_t(count), 0);
-    auto scan = [this, &filter, &pass, count](int first) {
-        const int end = std::min(count, first + kBlockRows);
-        for (int i = first; i < end; ++i)
-            pass[size_t(i)] = filter.test(*this, i);
-    };
-    if (count < kParallelRows) {
-        for (int first = 0; first < count; first += kBlockRows)
-            scan(first);
-    } else {
-        std::vector<int> blocks;
-        for (int first = 0; first < count; first += kBlockRows)
-            blocks.push_back(first);
-        QtConcurrent::blockingMap(blocks, scan);
-    }
-    for (int i = 0; i < count; ++i) {
-        if (pass[size_t(i)])
-            m_visible.append(i);
-    }
-}
-
 void KavuTable::fillKept(int column)
 {
     const KavuColumnStore &store = m_columns[size_t(column)];
@@ -497,6 +452,7 @@ void KavuTable::keepFoldedColumn(int column)
 {
     if (column < 0 || column >= columnCount() || isLazy(column) || foldedColumn(column))
         return;
+    settleBackgroundFilters();
     m_foldedCopies.emplace_back(column, KavuFoldedColumn());
     fillKept(column);
 }
@@ -505,6 +461,7 @@ void KavuTable::keepIdColumn(int column)
 {
     if (column < 0 || column >= columnCount() || isLazy(column) || idColumn(column))
         return;
+    settleBackgroundFilters();
     m_idCopies.emplace_back(column, std::vector<qint64>());
     fillKept(column);
 }
@@ -529,6 +486,7 @@ const qint64 *KavuTable::idColumn(int column) const
 
 bool KavuTable::insertRow(const QList<int> &columns, const QVariantList &values, qint64 *newId)
 {
+    settleBackgroundFilters();
     QStringList names;
     QStringList marks;
     for (int c : columns) {
@@ -606,6 +564,7 @@ bool KavuTable::post()
 
 bool KavuTable::updateRow(qint64 id, const QList<int> &columns, const QVariantList &values)
 {
+    settleBackgroundFilters();
     const int index = indexOfId(id);
     if (index < 0)
         return fail(tr("The row %1 of %2 does not exist.").arg(id).arg(tableName()));
@@ -659,6 +618,7 @@ bool KavuTable::updateRow(qint64 id, const QList<int> &columns, const QVariantLi
 
 bool KavuTable::deleteCurrent()
 {
+    settleBackgroundFilters();
     m_lastError.clear();
     if (m_state != State::Browse)
         cancel();
@@ -744,48 +704,6 @@ qint64 KavuTable::findOrCreate(int column, const QString &text)
 qint64 KavuTable::findOrCreate(const QString &field, const QString &text)
 {
     return findOrCreate(fieldIndex(field), text);
-}
-
-void KavuTable::setFilterPredicate(KavuFilterPredicate predicate, bool refresh)
-{
-    m_predicate = std::move(predicate);
-    m_rowFilter.reset();
-    if (m_filtered && refresh)
-        refilter();
-}
-
-void KavuTable::setRowFilter(std::shared_ptr<KavuRowFilter> filter, bool refresh)
-{
-    m_rowFilter = std::move(filter);
-    m_predicate = nullptr;
-    if (m_filtered && refresh)
-        refilter();
-}
-
-void KavuTable::setFiltered(bool on)
-{
-    if (m_filtered == on && !on)
-        return;
-    m_filtered = on;
-    refilter();
-}
-
-void KavuTable::refilter()
-{
-    if (m_state != State::Browse)
-        cancel();
-    const qint64 keepId = currentId();
-    beginReset();
-    rebuildVisible();
-    m_current = m_visible.isEmpty() ? -1 : 0;
-    if (keepId >= 0) {
-        const int index = indexOfId(keepId);
-        const auto it = std::lower_bound(m_visible.cbegin(), m_visible.cend(), index);
-        if (it != m_visible.cend() && *it == index)
-            m_current = int(it - m_visible.cbegin());
-    }
-    endReset();
-    scrolled();
 }
 
 void KavuTable::disableControls()

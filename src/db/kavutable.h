@@ -9,6 +9,7 @@
 
 #include "db/kavucolumn.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -110,6 +111,7 @@ public:
     };
 
     explicit KavuTable(int registryIndex, QObject *parent = nullptr);
+    ~KavuTable() override;
 
     int registryIndex() const { return m_registryIndex; }
     QString tableName() const;
@@ -193,10 +195,22 @@ public:
     // The same for a filter by row position; replaces a predicate and the other way round.
     void setRowFilter(std::shared_ptr<KavuRowFilter> filter, bool refresh = true);
     bool hasFilterPredicate() const { return bool(m_predicate) || bool(m_rowFilter); }
-    void setFiltered(bool on);
+    // Switching on in the background scans a large table as refilterInBackground does.
+    void setFiltered(bool on, bool inBackground = false);
     bool isFiltered() const { return m_filtered; }
     // Runs every row through the predicate again.
     void refilter();
+    // The same with the scan of a large table on worker threads, so that typing in a filter never
+    // waits for a million rows: the rows shown stay as they are until the scan is done, then change
+    // at once (reset, afterScroll, filterApplied). A newer filter replaces a scan still running;
+    // any change of the rows of any table first waits for running scans and shows their result.
+    // Small tables are filtered at once.
+    void refilterInBackground();
+    bool filterPending() const { return bool(m_scan); }
+    // Waits for a running scan and shows its rows.
+    void finishFilter();
+    // Waits for the scans of every table; changes of the rows call it first.
+    static void settleBackgroundFilters();
 
     // Copies of single columns kept in step with every write (load, insert, update, delete), for
     // filters that scan all rows. Asking again for a kept column costs nothing.
@@ -225,6 +239,8 @@ signals:
     void rowChanged(int visibleRow);
     // Any change of the rows, also while the controls are disabled.
     void dataModified();
+    // A scan started by refilterInBackground is shown.
+    void filterApplied();
 
 private:
     bool isLazy(int column) const;
@@ -234,6 +250,12 @@ private:
     void keptUpdate(int index, const QList<int> &columns);
     void keptRemove(int index);
     void rebuildVisible();
+    QVector<int> computeVisible();
+    struct BackgroundScan;
+    QVector<int> scanVisible(KavuRowFilter &filter, const std::atomic<bool> *cancelled) const;
+    void showVisible(QVector<int> visible);
+    void abandonScan();
+    void waitForScansOf(const KavuRowFilter *filter);
     void scrolled();
     void beginReset();
     void endReset();
@@ -259,6 +281,9 @@ private:
     std::vector<std::pair<int, KavuFoldedColumn>> m_foldedCopies;
     std::vector<std::pair<int, std::vector<qint64>>> m_idCopies;
     bool m_filtered = false;
+    std::shared_ptr<BackgroundScan> m_scan;
+    // Scans replaced by newer ones: told to stop, still reading the rows until they have.
+    std::vector<std::shared_ptr<BackgroundScan>> m_abandoned;
     int m_disabled = 0;
     QString m_lastError;
     qint64 m_lastPostedId = -1;

@@ -135,6 +135,8 @@ QVariant KavuTable::fetchValue(qint64 id, int column) const
 
 bool KavuTable::append()
 {
+    // No filter result may arrive while a row is being written.
+    settleBackgroundFilters();
     if (!m_open)
         return fail(tr("The table is not open."));
     if (m_state != State::Browse)
@@ -149,6 +151,7 @@ bool KavuTable::edit()
 {
     if (m_state == State::Edit)
         return true;
+    settleBackgroundFilters();
     if (m_state == State::Insert || currentId() < 0)
         return fail(tr("There is no current row to edit."));
     m_buffer = rowAt(m_visible.at(m_current));

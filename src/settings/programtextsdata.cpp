@@ -33,6 +33,11 @@ const TProgramTextDefault ProgramTextDefaults[] = {
     {"sKavu_Batch_SoundTitle", "Sound wählen"},
     {"sKavu_Batch_SoundFilter", "Wave-Audio"},
     {"sKavu_Batch_SoundNoWave", "Die Datei<br><b>%1</b><br>ist keine WAVE-Datei."},
+    {"sKavu_Batch_LoadedSkipped", "%1 Zeilen geladen, %2 schon in der Liste (übersprungen)."},
+    {"sKavu_Batch_FileTooLarge", "Die Datei ist größer als %1 MB."},
+    {"sKavu_Batch_FileNotText", "Das ist keine Textdatei."},
+    {"sKavu_Batch_FileNotUtf8", "Das ist keine Textdatei in UTF-8."},
+    {"sKavu_Batch_FileIsFolder", "Das ist ein Ordner."},
 
     // Book list.
     {"sKavu_Filter_Off", "Der Filter ist aus: „Filter aktiv“ und mindestens ein Feld (Buchname, Autor, Verlag, Verborgt an) ankreuzen."},

@@ -1,6 +1,7 @@
 #include "base/appstate.h"
 #include "base/installconfig.h"
 #include "batchfixtures.h"
+#include "features/batch/batchlist.h"
 #include "db/database.h"
 #include "db/dbtesthelpers.h"
 #include "lookup/lookupflags.h"
@@ -31,6 +32,8 @@ private slots:
     void stopDuringRequestsAddsNothing();
     void closingStopsARunningImport();
     void listFilesAndKeptList();
+    void loadingIntoAFilledListAsksFirst_data();
+    void loadingIntoAFilledListAsksFirst();
     void screenshotsDuringAndAfterImport();
 
 private:
@@ -74,7 +77,8 @@ void TestBatchPage::init()
     m_dir = new QTemporaryDir;
     QVERIFY(OpenDatabase(m_dir->path()));
     QVERIFY(OpenTables());
-    SetupData.MainForm.aFileName = m_dir->filePath(QStringLiteral("setup.xml"));
+    SetupData.MainForm.aPath = m_dir->path() + QLatin1Char('/');
+    SetupData.MainForm.aFileName = QStringLiteral("setup.xml");
     TSetupData_AddBatch &b = SetupData.AddBatch;
     b = TSetupData_AddBatch{};
     b.CheckBox_addBatch_ClearOnInvalid = b.CheckBox_addBatch_ClearAlways = b.CheckBox_addBatch_CheckDoubles = true;
@@ -161,7 +165,11 @@ void TestBatchPage::importKeepsWindowResponsiveAndLeavesWhatWasNotAdded()
     QVERIFY(!m_page->importRunning());
     QVERIFY(child<QPushButton>("Panel_BatchISBN_AddBooksToDB")->isVisible());
     QVERIFY(child<QToolButton>("Image_addbatch_listload")->isEnabled());
-    QCOMPARE(child<TWUF_ProgressBar>("WUF_ProgressBar_BatchISBN_AddBooksToDB")->color(), QColor(166, 202, 240));
+    // Done: a full bar in the usual colours.
+    auto *bar = child<TWUF_ProgressBar>("WUF_ProgressBar_BatchISBN_AddBooksToDB");
+    QCOMPARE(bar->color(), QColor(255, 251, 240));
+    QCOMPARE(bar->progressColor(), QColor(166, 202, 240));
+    QCOMPARE(bar->position(), bar->max());
     const QList<DialogSeam::ShownMessage> shown = DialogSeam::shownMessages();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.at(0).message,
@@ -242,6 +250,79 @@ void TestBatchPage::listFilesAndKeptList()
     m_page = new BatchPage(nullptr);
     m_page->restoreKeptList();
     QCOMPARE(m_page->entries(), (QStringList{"978-3-16-148410-0", ""}));
+}
+
+void TestBatchPage::loadingIntoAFilledListAsksFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("shown"); // the message about a refused file, else empty
+    const QStringList before = {"978-3-16-148410-0", "3-86680-192-X"};
+    const QByteArray list("978-3-16-148410-0\n3-86680-192-x\n978-0-306-40615-7\n\n");
+    QTest::newRow("yes: emptied, then loaded")
+        << int(QMessageBox::Yes) << list << QStringList{"978-3-16-148410-0", "3-86680-192-x", "978-0-306-40615-7", ""}
+        << QString();
+    QTest::newRow("no: appended without doubles")
+        << int(QMessageBox::No) << list << QStringList{"978-3-16-148410-0", "3-86680-192-X", "978-0-306-40615-7", ""}
+        << QString();
+    QTest::newRow("cancel: nothing changes") << int(QMessageBox::Cancel) << list << before << QString();
+    // The list is emptied only once the file has been read.
+    QTest::newRow("yes, file too large") << int(QMessageBox::Yes) << QByteArray(int(kMaxBatchListFileBytes) + 1, '9')
+                                         << before << QStringLiteral("größer als 4 MB");
+    QTest::newRow("no, not text") << int(QMessageBox::No) << FakeBookService::pngPicture() << before
+                                  << QStringLiteral("keine Textdatei");
+}
+
+void TestBatchPage::loadingIntoAFilledListAsksFirst()
+{
+    QFETCH(int, answer);
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    auto write = [&dir](const char *name, const QByteArray &bytes) {
+        QFile out(dir.filePath(QLatin1String(name)));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    };
+    write("vorher.txt", "978-3-16-148410-0\n3-86680-192-X\n");
+    write("laden.txt", file);
+    QVERIFY(m_page->loadListFile(dir.filePath("vorher.txt")));
+    QFile kept(BatchListKeepPath());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    const QByteArray keptBefore = kept.readAll();
+    kept.close();
+
+    int chosen = 0;
+    BatchPage::setListFileChooser([&](QWidget *, bool save, const QString &) {
+        ++chosen;
+        return save ? QString() : dir.filePath("laden.txt");
+    });
+    DialogSeam::clearRecords();
+    DialogSeam::setNextAnswer(QMessageBox::StandardButton(answer));
+    QTest::mouseClick(child<QToolButton>("Image_addbatch_listload"), Qt::LeftButton);
+    BatchPage::setListFileChooser({});
+
+    const QList<DialogSeam::AskedQuestion> asked = DialogSeam::askedQuestions();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.at(0).text, QStringLiteral("Liste vorher leeren?"));
+    QCOMPARE(chosen, answer == QMessageBox::Cancel ? 0 : 1);
+    QCOMPARE(m_page->entries(), expected);
+    QCOMPARE(child<QLabel>("Panel_BatchISBN_list")->text(), QStringLiteral("%1 Einträge").arg(expected.size()));
+    const QList<DialogSeam::ShownMessage> messages = DialogSeam::shownMessages();
+    QCOMPARE(messages.size(), shown.isEmpty() ? 0 : 1);
+    if (!shown.isEmpty())
+        QVERIFY2(messages.at(0).message.contains(shown), qPrintable(messages.at(0).message));
+    if (answer == QMessageBox::No && shown.isEmpty())
+        QCOMPARE(child<QLabel>("Label_addbatch_status")->text(),
+                 QStringLiteral("2 Zeilen geladen, 2 schon in der Liste (übersprungen)."));
+    // The list kept for the next start follows the list; unchanged when the list is.
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    if (expected == QStringList{"978-3-16-148410-0", "3-86680-192-X"})
+        QCOMPARE(kept.readAll(), keptBefore);
+    else
+        QCOMPARE(QString::fromUtf8(kept.readAll()), expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 // Pictures of the page to look at (KAVU_SCREENSHOT_DIR); at both window sizes nothing may be cut off.

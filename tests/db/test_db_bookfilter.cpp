@@ -3,6 +3,7 @@
 #include "features/catalogue/bookfilter.h"
 #include "db/booktablemodel.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,6 +25,7 @@ private slots:
     void foldingTouchesOnlyAtoZ();
     void renamedOrRemovedAuthorsCountAtOnce();
     void keptCopiesFollowEveryWrite();
+    void largeTableFiltersBesideTheWindow();
 
 private:
     QTemporaryDir m_dir;
@@ -244,6 +246,14 @@ void TestBookFilter::keptCopiesFollowEveryWrite()
 {
     KavuTable *books = dbTable(KT_Books);
     KavuTable *authors = dbTable(KT_Authors);
+    // The book table makes its copies when a filter first acts; the name tables keep theirs.
+    TBookFilterOptions first;
+    first.CheckBox_books_filter_name = true;
+    BookFilter::apply(*books, true, first, authors, dbTable(KT_Publishers));
+    QVERIFY(!books->foldedColumn(BC_book_name));
+    first.Edit_books_filter = QStringLiteral("x");
+    BookFilter::apply(*books, true, first, authors, dbTable(KT_Publishers));
+    books->setFiltered(false);
     QVERIFY(books->foldedColumn(BC_book_name) && books->idColumn(BC_book_author));
     QVERIFY(authors->foldedColumn(1) && authors->foldedColumn(2));
     const qint64 storm = authors->findOrCreate(1, QStringLiteral("Storm"));
@@ -292,6 +302,67 @@ void TestBookFilter::keptCopiesFollowEveryWrite()
     QVERIFY(copiesMatchRows(books));
     QVERIFY(copiesMatchRows(authors));
     BookFilter::apply(*books, false, o, nullptr, nullptr);
+}
+
+namespace {
+
+QList<qint64> visibleIds(const KavuTable &table)
+{
+    QList<qint64> ids;
+    for (int row = 0; row < table.rowCount(); ++row)
+        ids << table.idAt(table.visibleToIndex(row));
+    return ids;
+}
+
+} // namespace
+
+void TestBookFilter::largeTableFiltersBesideTheWindow()
+{
+    KavuTable *books = dbTable(KT_Books);
+    QVERIFY(ExecSql(QStringLiteral("INSERT INTO table_book (book_name) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                   "SELECT i + 1 FROM n WHERE i < 30000) SELECT CASE WHEN i % 7 = 0 THEN 'Haus ' "
+                                   "ELSE 'Baum ' END || i FROM n")));
+    QVERIFY(books->load());
+    TBookFilterOptions options;
+    options.CheckBox_books_filter_name = true;
+    auto filterBy = [&](const QString &text, bool inBackground) {
+        options.Edit_books_filter = text;
+        BookFilter::apply(*books, true, options, dbTable(KT_Authors), dbTable(KT_Publishers), inBackground);
+    };
+    auto expectedFor = [&](const QString &text) {
+        filterBy(text, false);
+        const QList<qint64> ids = visibleIds(*books);
+        books->setFiltered(false);
+        return ids;
+    };
+    const QList<qint64> houses = expectedFor(QStringLiteral("haus"));
+    QCOMPARE(houses.size(), 30000 / 7 + 2);
+
+    // The list stays as it is until the scan is done, then shows its result at once.
+    QSignalSpy applied(books, &KavuTable::filterApplied);
+    filterBy(QStringLiteral("haus"), true);
+    QVERIFY(books->filterPending());
+    QCOMPARE(books->rowCount(), books->allCount());
+    QVERIFY(applied.wait(10000));
+    QCOMPARE(visibleIds(*books), houses);
+
+    // A newer filter replaces one still running: only the newest is shown.
+    const QList<qint64> seventies = expectedFor(QStringLiteral("haus 7"));
+    filterBy(QStringLiteral("baum"), true);
+    filterBy(QStringLiteral("haus 7"), true);
+    QVERIFY(applied.wait(10000));
+    QTest::qWait(50);
+    QCOMPARE(applied.count(), 2);
+    QCOMPARE(visibleIds(*books), seventies);
+
+    // A write while a scan runs waits for it; the new book is tested against the filter.
+    filterBy(QStringLiteral("haus"), true);
+    QVERIFY(books->filterPending());
+    const qint64 added = addBook(QStringLiteral("Haus am Meer"));
+    QVERIFY(added > 0);
+    QVERIFY(!books->filterPending());
+    QCOMPARE(visibleIds(*books), houses + QList<qint64>{added});
+    books->setFiltered(false);
 }
 
 QTEST_MAIN(TestBookFilter)

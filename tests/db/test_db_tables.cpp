@@ -465,6 +465,7 @@ void TestDbTables::rowsReadAtStartServeOnlyAnUnchangedFile()
     QVERIFY(OpenDatabase(m_dir->path()));
     QVERIFY(OpenTables());
     QCOMPARE(tableCells(*dbTable(KT_Books)), expected);
+    dbTable(KT_Books)->keepFoldedColumn(BC_book_name);
     QCOMPARE(dbTable(KT_Books)->foldedColumn(BC_book_name)->at(1), QStringLiteral("DIE BLECHTROMMEL – GüNTER"));
     CloseDatabase();
 

@@ -3,6 +3,7 @@
 #include "base/appstate.h"
 #include "lookup/isbn.h"
 #include "settings/langtable.h"
+#include "settings/setupio.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,12 +31,12 @@ bool ReadBatchListFile(const QString &path, QStringList *lines, QString *error)
     lines->clear();
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        *error = QFileInfo(path).isDir() ? QStringLiteral("is a folder") : file.errorString();
+        *error = QFileInfo(path).isDir() ? GetLangString(QStringLiteral("sKavu_Batch_FileIsFolder")) : file.errorString();
         return false;
     }
     // Checked before reading, so a huge file never fills the memory.
     if (file.size() > kMaxBatchListFileBytes) {
-        *error = QStringLiteral("larger than %1 MB").arg(kMaxBatchListFileBytes / (1024 * 1024));
+        *error = GetLangString(QStringLiteral("sKavu_Batch_FileTooLarge")).arg(kMaxBatchListFileBytes / (1024 * 1024));
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -43,13 +44,13 @@ bool ReadBatchListFile(const QString &path, QStringList *lines, QString *error)
     const QStringConverter::Encoding encoding = bom.value_or(QStringConverter::Utf8);
     // Without a byte-order mark for a wide encoding, a zero byte means the file is not text.
     if (encoding == QStringConverter::Utf8 && bytes.contains('\0')) {
-        *error = QStringLiteral("not a text file");
+        *error = GetLangString(QStringLiteral("sKavu_Batch_FileNotText"));
         return false;
     }
     QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInvalidToNull);
     QString text = decoder.decode(bytes);
     if (decoder.hasError() || text.contains(QChar(0))) {
-        *error = QStringLiteral("not a text file in UTF-8");
+        *error = GetLangString(QStringLiteral("sKavu_Batch_FileNotUtf8"));
         return false;
     }
     if (text.startsWith(QChar(0xFEFF)))
@@ -99,5 +100,7 @@ QString BatchListKeepPath()
     const QString settings = SetupData.MainForm.aFileName;
     if (settings.isEmpty())
         return {};
-    return QFileInfo(settings).absolutePath() + QStringLiteral("/batch-isbn-list.txt");
+    // The settings file name is relative to the program's settings folder, not to the current
+    // folder of the process.
+    return QFileInfo(setupFilePath(settings)).absolutePath() + QStringLiteral("/batch-isbn-list.txt");
 }

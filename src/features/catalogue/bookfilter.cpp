@@ -277,17 +277,18 @@ bool BookFilter::ABSTable_FilterRecord_KavuData(const KavuTable &books, int inde
 }
 
 void BookFilter::apply(KavuTable &books, bool enabled, const TBookFilterOptions &options,
-                       const KavuTable *authors, const KavuTable *publishers)
+                       const KavuTable *authors, const KavuTable *publishers, bool inBackground)
 {
-    // The catalogue's book table keeps these copies from its creation on; this covers any other.
-    books.keepFoldedColumn(BC_book_name);
-    books.keepFoldedColumn(BC_book_borrowto);
-    books.keepIdColumn(BC_book_author);
-    books.keepIdColumn(BC_book_publisher);
     if (!enabled || options.Edit_books_filter.isEmpty()) {
         books.setFiltered(false);
         return;
     }
+    // The copies the scan reads are made when a filter first acts and kept from then on: a
+    // catalogue that is never filtered does not carry them.
+    books.keepFoldedColumn(BC_book_name);
+    books.keepFoldedColumn(BC_book_borrowto);
+    books.keepIdColumn(BC_book_author);
+    books.keepIdColumn(BC_book_publisher);
     books.setRowFilter(std::make_shared<BookFilter>(options, authors, publishers), false);
-    books.setFiltered(true);
+    books.setFiltered(true, inBackground);
 }

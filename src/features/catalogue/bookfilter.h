@@ -47,9 +47,10 @@ public:
     static QString foldAZ(const QString &text);
 
     // Installs the filter on the book table and switches filtering on exactly when it is enabled
-    // and the filter text is not empty.
+    // and the filter text is not empty. In the background, a large table is scanned on worker
+    // threads and shows the result when it is done (KavuTable::refilterInBackground).
     static void apply(KavuTable &books, bool enabled, const TBookFilterOptions &options,
-                      const KavuTable *authors, const KavuTable *publishers);
+                      const KavuTable *authors, const KavuTable *publishers, bool inBackground = false);
 
 private:
     // Answers per id of the author or publisher table, valid for one state of that table.

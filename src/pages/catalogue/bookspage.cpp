@@ -432,9 +432,10 @@ void BooksPage::ApplyBookFilter()
     m_filterOffMark->setVisible(!acting);
     m_filterOffMark->setToolTip(GetLangString(QStringLiteral("sKavu_Filter_Off")));
     m_filterOffMark->setText(m_filterOffMark->toolTip());
+    // Typing never waits for a large catalogue: the list follows when the scan is done.
     BookFilter::apply(*table, m.CheckBox_books_Filter_Enabled, options,
                       MyABS_Tables.atable_construct[KT_Authors].Table,
-                      MyABS_Tables.atable_construct[KT_Publishers].Table);
+                      MyABS_Tables.atable_construct[KT_Publishers].Table, true);
 }
 
 void BooksPage::WUF_WatermarkEdit_books_filterChange()

@@ -68,6 +68,8 @@ BatchPage::BatchPage(TKavuPageHost *form) : TKavuPage(QStringLiteral("TabSheet_a
     m_progressPoll->setInterval(100);
     connect(m_progressPoll, &QTimer::timeout, this, [this] {
         m_progress->SetPosition(m_fetched.load());
+        // Requests go from the last entry to the first; the list does not change meanwhile.
+        markEntry(int(m_snapshot.size()) - 1 - m_fetched.load());
         m_status->setText(text("sKavu_Batch_Fetching").arg(m_fetched.load()).arg(m_snapshot.size()));
     });
 
@@ -139,6 +141,10 @@ void BatchPage::resizeEvent(QResizeEvent *event)
 
 void BatchPage::applyProportionalLayout()
 {
+    // The ISBN list needs little room; in a small window the explanation in the middle keeps
+    // enough width for its heading.
+    if (m_listColumn)
+        m_listColumn->setFixedWidth(qBound(210, width() / 5, 320));
     // The details scroll only up and down: their column is at least as wide as the widest row
     // (captions change with the language, so this is measured each time).
     auto *scroll = findChild<QScrollArea *>(QStringLiteral("ScrollBox_addbatch_details"));
@@ -189,7 +195,7 @@ void BatchPage::listChanged()
     QString error;
     if (m_list->count() == 0)
         QFile::remove(keep);
-    else
+    else if (QDir().mkpath(QFileInfo(keep).absolutePath()))
         WriteBatchListFile(keep, entries(), &error);
 }
 
@@ -298,14 +304,18 @@ bool BatchPage::eventFilter(QObject *watched, QEvent *event)
         chooseSoundFile();
         return true;
     }
+    // A click on an entry moves the focus into the input field (the focus rule), so Delete is
+    // taken there too while the field is empty: the entry the user chose goes.
+    if (watched == m_input && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete && m_input->text().isEmpty() &&
+        m_list->currentItem() && m_list->currentItem()->isSelected()) {
+        deleteCurrentEntry();
+        return true;
+    }
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Delete) {
-            if (!BatchRunning.load() && m_list->currentItem()) {
-                delete m_list->takeItem(m_list->currentRow());
-                clearDetails();
-                listChanged();
-            }
+            deleteCurrentEntry();
             return true;
         }
         // Arrow keys walk the list; anything typed goes to the input field.
@@ -316,6 +326,15 @@ bool BatchPage::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return TKavuPage::eventFilter(watched, event);
+}
+
+void BatchPage::deleteCurrentEntry()
+{
+    if (BatchRunning.load() || !m_list->currentItem())
+        return;
+    delete m_list->takeItem(m_list->currentRow());
+    clearDetails();
+    listChanged();
 }
 
 void BatchPage::clearDetails()
@@ -418,17 +437,57 @@ void BatchPage::listDoubleClick(QListWidgetItem *item)
 
 // List commands.
 
-bool BatchPage::loadListFile(const QString &path)
+namespace {
+
+QString fileFilter()
 {
+    return QStringLiteral("%1 (*.txt *.TXT);;%2 (*)")
+        .arg(GetLangString(QStringLiteral("sFilterDialogTXT_01")), GetLangString(QStringLiteral("sFilterDialogTXT_02")));
+}
+
+BatchPage::ListFileChooser &listFileChooser()
+{
+    static BatchPage::ListFileChooser chooser;
+    return chooser;
+}
+
+} // namespace
+
+void BatchPage::setListFileChooser(ListFileChooser chooser)
+{
+    listFileChooser() = std::move(chooser);
+}
+
+bool BatchPage::loadListFile(const QString &path, bool replace)
+{
+    if (BatchRunning.load())
+        return false;
     QStringList lines;
     QString error;
     if (!ReadBatchListFile(path, &lines, &error)) {
         message(text("sKavu_Batch_LoadFailed").arg(path.toHtmlEscaped(), error.toHtmlEscaped()), false);
         return false;
     }
-    m_list->addItems(lines);
+    if (replace) {
+        m_list->clear();
+        clearDetails();
+    }
+    // Appended lines follow the doubles rule of the input field, so a list loaded twice does
+    // not hold every ISBN twice; empty lines stay as they are.
+    QStringList listed = entries();
+    int skipped = 0;
+    const bool checkDoubles = !replace && SetupData.AddBatch.CheckBox_addBatch_CheckDoubles;
+    for (const QString &line : std::as_const(lines)) {
+        if (checkDoubles && !line.trimmed().isEmpty() && listed.contains(line, Qt::CaseInsensitive)) {
+            ++skipped;
+            continue;
+        }
+        m_list->addItem(line);
+        listed << line;
+    }
     listChanged();
-    m_status->setText(text("sKavu_Batch_Loaded").arg(lines.size()));
+    m_status->setText(skipped ? text("sKavu_Batch_LoadedSkipped").arg(lines.size() - skipped).arg(skipped)
+                              : text("sKavu_Batch_Loaded").arg(lines.size()));
     return true;
 }
 
@@ -447,21 +506,22 @@ void BatchPage::loadClick()
 {
     if (BatchRunning.load())
         return;
+    // The list is emptied only once the file has been read: a cancelled dialog or a refused
+    // file loses nothing.
+    bool replace = false;
     if (m_list->count() > 0) {
         const auto answer = askYesNoCancel(this, text("sKavu_Batch_Caption"), text("sKavu_Batch_ClearFirst"));
         if (answer == QMessageBox::Cancel) {
             focusInput();
             return;
         }
-        if (answer == QMessageBox::Yes)
-            clearList();
+        replace = answer == QMessageBox::Yes;
     }
-    const QString filter = QStringLiteral("%1 (*.txt *.TXT);;%2 (*)")
-                               .arg(GetLangString(QStringLiteral("sFilterDialogTXT_01")),
-                                    GetLangString(QStringLiteral("sFilterDialogTXT_02")));
-    const QString path = QFileDialog::getOpenFileName(this, text("sKavu_Batch_LoadTitle"), QString(), filter);
+    const QString path = listFileChooser()
+                             ? listFileChooser()(this, false, QString())
+                             : QFileDialog::getOpenFileName(this, text("sKavu_Batch_LoadTitle"), QString(), fileFilter());
     if (!path.isEmpty())
-        loadListFile(path);
+        loadListFile(path, replace);
     refreshCounter();
     focusInput();
 }
@@ -473,11 +533,10 @@ void BatchPage::saveClick()
         focusInput();
         return;
     }
-    const QString filter = QStringLiteral("%1 (*.txt *.TXT);;%2 (*)")
-                               .arg(GetLangString(QStringLiteral("sFilterDialogTXT_01")),
-                                    GetLangString(QStringLiteral("sFilterDialogTXT_02")));
-    const QString path = QFileDialog::getSaveFileName(this, text("sKavu_Batch_SaveTitle"),
-                                                      BatchListFileName(QDate::currentDate()), filter);
+    const QString proposed = BatchListFileName(QDate::currentDate());
+    const QString path = listFileChooser()
+                             ? listFileChooser()(this, true, proposed)
+                             : QFileDialog::getSaveFileName(this, text("sKavu_Batch_SaveTitle"), proposed, fileFilter());
     if (!path.isEmpty())
         saveListFile(path);
     refreshCounter();
@@ -490,7 +549,9 @@ void BatchPage::clearList()
         return;
     m_list->clear();
     clearDetails();
+    // The last run's outcome goes with its list.
     m_status->clear();
+    m_progress->SetPosition(0);
     listChanged();
 }
 
@@ -505,6 +566,9 @@ void BatchPage::message(const QString &messageText, bool lessQuestionsHides)
 
 void BatchPage::setRunningState(bool running)
 {
+    // The entry marked during the run is no choice of the user's (Delete would remove it).
+    if (!running)
+        m_list->setCurrentRow(-1);
     m_import->setVisible(!running);
     m_stop->setVisible(running);
     m_stop->setEnabled(running);
@@ -613,6 +677,9 @@ void BatchPage::processNext()
     }
     const TAddBookBatchResult &answer = m_work.at(m_next);
     m_status->setText(text("sKavu_Batch_Adding").arg(m_next + 1).arg(m_work.size()));
+    const QList<QListWidgetItem *> current = m_list->findItems(answer.ListBoxItem, Qt::MatchExactly);
+    if (!current.isEmpty())
+        markEntry(m_list->row(current.first()));
     const TBatchCandidate candidate = EvaluateBatchAnswer(answer);
     if (!candidate.Found) {
         recordOutcome(candidate.Result);
@@ -677,6 +744,14 @@ void BatchPage::removeEntry(const QString &entry)
     listChanged();
 }
 
+void BatchPage::markEntry(int row)
+{
+    if (row < 0 || row >= m_list->count())
+        return;
+    m_list->setCurrentRow(row);
+    m_list->scrollToItem(m_list->item(row));
+}
+
 void BatchPage::finishImport()
 {
     m_summary.Remaining = entries();
@@ -684,6 +759,10 @@ void BatchPage::finishImport()
     BatchRunning.store(false);
     BatchStop.store(false);
     setRunningState(false);
+    // Back to the usual colours: with the adding phase's cream bar a finished run would look
+    // like an empty bar.
+    m_progress->setColor(kCream);
+    m_progress->setProgressColor(kSkyBlue);
     const QString summary = text("sKavu_Batch_Summary")
                                 .arg(m_summary.Added)
                                 .arg(m_summary.Duplicates)

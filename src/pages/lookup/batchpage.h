@@ -7,6 +7,8 @@
 #include <QList>
 #include <QPointer>
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -44,12 +46,18 @@ public:
     void acceptInput();
     void Panel_BatchISBN_AddBooksToDBClick();
     void Panel_BatchISBN_AddBooksToDB_StoppClick();
-    // The list commands without their file dialogs.
-    bool loadListFile(const QString &path);
+    // The list commands without their file dialogs. Loading reads the whole file before the list
+    // changes, so a refused file leaves it as it was; replace empties the list first, else the
+    // lines are appended under the doubles rule.
+    bool loadListFile(const QString &path, bool replace = false);
     bool saveListFile(const QString &path);
     void clearList();
     // The entries kept from the last run, when the list is empty.
     void restoreKeptList();
+    // The open and save dialogs of the list commands (save proposes a file name); an empty
+    // chooser puts the file dialogs back. Tests answer them with a path.
+    using ListFileChooser = std::function<QString(QWidget *parent, bool save, const QString &proposedName)>;
+    static void setListFileChooser(ListFileChooser chooser);
     // Asks a running import to stop and waits until it has (the window is closing).
     void stopAndWait();
     // The source of the last sound played (for the tests; empty when none).
@@ -83,6 +91,7 @@ private:
     void saveClick();
     void listClick();
     void listDoubleClick(QListWidgetItem *item);
+    void deleteCurrentEntry();
     void clearDetails();
     void showCandidate(const TJSon_Items &item, bool formatIsbns);
     void showCover(const QByteArray &bytes);
@@ -92,6 +101,8 @@ private:
     void recordOutcome(const TBatchEntryResult &result);
     void finishImport();
     void removeEntry(const QString &text);
+    // Selects and shows the list entry being worked on, so the list tells where the import is.
+    void markEntry(int row);
     void message(const QString &text, bool lessQuestionsHides = true);
 
     TWUF_WatermarkEdit *m_input = nullptr;
@@ -105,6 +116,7 @@ private:
     QPushButton *m_stop = nullptr;
     TWUF_ProgressBar *m_progress = nullptr;
     QTextBrowser *m_viewer = nullptr;
+    QWidget *m_listColumn = nullptr;
     QWidget *m_detailColumn = nullptr;
     QCheckBox *m_showDetails = nullptr;
     QList<TWUF_WatermarkEdit *> m_detailEdits; // title, author, ..., thumbnail

@@ -63,7 +63,8 @@ void BatchPage::buildUi()
     row->setSpacing(8);
     page->addWidget(body, 1);
 
-    row->addWidget(buildListColumn());
+    m_listColumn = buildListColumn();
+    row->addWidget(m_listColumn);
 
     auto *middle = new QFrame(body);
     middle->setObjectName(QStringLiteral("Panel_dummy_addBatch_02"));
@@ -74,6 +75,9 @@ void BatchPage::buildUi()
     m_viewer->setObjectName(QStringLiteral("HtmlViewer_addBatch"));
     m_viewer->setOpenExternalLinks(true);
     m_viewer->setFrameShape(QFrame::NoFrame);
+    // The explanation sits in a narrow column: headings of moderate size, so that their words
+    // fit a line even in the smallest window.
+    m_viewer->document()->setDefaultStyleSheet(QStringLiteral("h1 { font-size: large; } h2 { font-size: medium; }"));
     middleLayout->addWidget(m_viewer);
     row->addWidget(middle, 1);
 
@@ -96,6 +100,12 @@ QWidget *BatchPage::buildListColumn()
     m_input->setClearButtonEnabled(true);
     layout->addWidget(m_input);
     connect(m_input, &QLineEdit::textChanged, this, &BatchPage::inputChanged);
+    m_input->installEventFilter(this); // Delete in the empty field removes the chosen list entry
+    // Scanners and people end an ISBN with Enter: no need to wait for the delay then.
+    connect(m_input, &QLineEdit::returnPressed, this, [this] {
+        if (!BatchRunning.load() && !m_input->text().trimmed().isEmpty())
+            acceptInput();
+    });
 
     auto *commands = new QHBoxLayout;
     commands->setSpacing(2);
