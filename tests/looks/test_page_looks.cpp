@@ -76,7 +76,8 @@ QStringList cutCaptions(QWidget *root)
             continue;
         QString text;
         int needed = 0;
-        if (auto *tool = qobject_cast<QToolButton *>(w); tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+        if (auto *tool = qobject_cast<QToolButton *>(w);
+            tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
             continue; // its text is its tool tip
         if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             text = button->text().remove(QLatin1Char('&'));
@@ -97,7 +98,10 @@ QStringList cutCaptions(QWidget *root)
             continue;
         needed += w->fontMetrics().horizontalAdvance(text);
         if (w->width() < needed)
-            cut << QStringLiteral("%1 (%2: %3 of %4 px)").arg(w->objectName(), text).arg(w->width()).arg(needed);
+            cut << QStringLiteral("%1 (%2: %3 of %4 px)")
+                       .arg(w->objectName(), text)
+                       .arg(w->width())
+                       .arg(needed);
         // Inside the window, not beyond its right edge.
         const QRect inWindow(w->mapTo(w->window(), QPoint(0, 0)), w->size());
         if (inWindow.right() > w->window()->width())
@@ -175,7 +179,8 @@ void TestPageLooks::initTestCase()
 {
     QVERIFY(m_service.start());
     QString error;
-    QVERIFY2(GenerateTestCatalogue(m_program.path(), TestCatalogueOptionsFor(400), &error), qPrintable(error));
+    QVERIFY2(GenerateTestCatalogue(m_program.path(), TestCatalogueOptionsFor(400), &error),
+             qPrintable(error));
     // The shipped language files beside the program, as installed.
     const QDir shipped(qEnvironmentVariable("KAVU_TEST_DATA") + QStringLiteral("/../../lang"));
     QVERIFY(QDir(m_program.path()).mkpath(QStringLiteral("lang")));
@@ -233,8 +238,9 @@ void TestPageLooks::filterFieldShowsWhenItCannotAct()
         for (const QSize &size : kWindowSizes) {
             showSize(size, "TabSheet_books");
             if (books->filterPanel()->isHidden())
-                QTest::mouseClick(m_window->bookListBar()->label(QStringLiteral("WUF_ImageLabel_Nav_Filter_Show")),
-                                  Qt::LeftButton);
+                QTest::mouseClick(
+                    m_window->bookListBar()->label(QStringLiteral("WUF_ImageLabel_Nav_Filter_Show")),
+                    Qt::LeftButton);
             QVERIFY(books->filterPanel()->isVisible());
             const QStringList cut = cutCaptions(books->filterPanel());
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
@@ -250,8 +256,9 @@ void TestPageLooks::filterFieldShowsWhenItCannotAct()
             QTest::qWait(300);
             QVERIFY(off->isVisible());
             QWidget *mark = nullptr;
-            for (QWidget *w : off->associatedObjects().isEmpty() ? QList<QWidget *>{}
-                                                                 : books->filterEdit()->findChildren<QWidget *>()) {
+            for (QWidget *w : off->associatedObjects().isEmpty()
+                                  ? QList<QWidget *>{}
+                                  : books->filterEdit()->findChildren<QWidget *>()) {
                 if (w->isVisible() && w->inherits("QToolButton"))
                     mark = w;
             }
@@ -263,8 +270,9 @@ void TestPageLooks::filterFieldShowsWhenItCannotAct()
             // Where a desktop shows it: below the pointer, inside the window (the test screen is smaller).
             QWidget *tip = toolTipWindow();
             const QPoint below = mark->mapTo(m_window, mark->rect().center()) + QPoint(0, 20);
-            tip->move(m_window->geometry().topLeft() +
-                      QPoint(qBound(0, below.x() - tip->width() / 2, m_window->width() - tip->width()), below.y()));
+            tip->move(
+                m_window->geometry().topLeft() +
+                QPoint(qBound(0, below.x() - tip->width() / 2, m_window->width() - tip->width()), below.y()));
             savePicture(windowPicture(m_window, {tip}), QStringLiteral("books_filter_off"), size);
             QToolTip::hideText();
 
@@ -300,7 +308,8 @@ void TestPageLooks::addBookPageFitsAndConfirms()
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 
             // A search fills the result list; a row fills the fields.
-            child<TWUF_WatermarkEdit>("WUF_WatermarkEdit_addbook_wwwlookup_title")->setText(QStringLiteral("Garten"));
+            child<TWUF_WatermarkEdit>("WUF_WatermarkEdit_addbook_wwwlookup_title")
+                ->setText(QStringLiteral("Garten"));
             QSignalSpy finished(add, &AddBookPage::lookupFinished);
             QTest::mouseClick(child<QPushButton>("Panel_addbook_wwwlookup_start"), Qt::LeftButton);
             QVERIFY(finished.wait(10000));
@@ -352,7 +361,8 @@ void TestPageLooks::addBookPageFitsAndConfirms()
         // Between the two: a window made smaller from a wide one re-flows as well.
         for (const QSize &size : {QSize(1160, 740), QSize(1024, 700), QSize(1280, 800)}) {
             showSize(size, "TabSheet_addbook");
-            QVERIFY2(scroller->horizontalScrollBar()->maximum() == 0, qPrintable(QString::number(size.width())));
+            QVERIFY2(scroller->horizontalScrollBar()->maximum() == 0,
+                     qPrintable(QString::number(size.width())));
             QVERIFY2(child<QScrollArea>("ScrollBox_addbook")->horizontalScrollBar()->maximum() == 0,
                      qPrintable(QString::number(size.width())));
         }
@@ -364,8 +374,9 @@ void TestPageLooks::addBookListsDropDown()
     run([&] {
         for (const QSize &size : kWindowSizes) {
             showSize(size, "TabSheet_addbook");
-            for (const char *name : {"DBLookupComboBox_addbook_author", "DBLookupComboBox_AddBook_Publisher",
-                                     "DBLookupComboBox_addbook_regal", "DBLookupComboBox_addbook_regalfach"}) {
+            for (const char *name :
+                 {"DBLookupComboBox_addbook_author", "DBLookupComboBox_AddBook_Publisher",
+                  "DBLookupComboBox_addbook_regal", "DBLookupComboBox_addbook_regalfach"}) {
                 auto *list = child<QComboBox>(name);
                 QVERIFY2(list->count() > 0, name);
                 list->showPopup();
@@ -384,15 +395,17 @@ void TestPageLooks::addBookListsDropDown()
                 const QPoint probe(picture.width() - 12, rowHeight + rowHeight / 2);
                 QVERIFY2(list->count() < 2 || picture.pixelColor(probe) == tip,
                          qPrintable(QStringLiteral("%1: %2 instead of %3")
-                                        .arg(QString::fromLatin1(name), picture.pixelColor(probe).name(), tip.name())));
-                savePicture(windowPicture(m_window, {popup}), QStringLiteral("addbook_list_%1").arg(QString::fromLatin1(name)),
-                            size);
+                                        .arg(QString::fromLatin1(name), picture.pixelColor(probe).name(),
+                                             tip.name())));
+                savePicture(windowPicture(m_window, {popup}),
+                            QStringLiteral("addbook_list_%1").arg(QString::fromLatin1(name)), size);
                 list->hidePopup();
             }
             // Numbered names in their natural order.
             auto *compartments = child<QComboBox>("DBLookupComboBox_addbook_regalfach");
             QVERIFY(compartments->findText(QStringLiteral("Fach 2")) >= 0);
-            QVERIFY(compartments->findText(QStringLiteral("Fach 2")) < compartments->findText(QStringLiteral("Fach 10")));
+            QVERIFY(compartments->findText(QStringLiteral("Fach 2")) <
+                    compartments->findText(QStringLiteral("Fach 10")));
         }
     });
 }
@@ -415,7 +428,8 @@ void TestPageLooks::editPageConfirmsSave()
             MessageCatcher catcher(m_window, QStringLiteral("edit_saved"), size);
             QTest::mouseClick(child<QPushButton>("Panel_editbook_save"), Qt::LeftButton);
             QTRY_VERIFY(catcher.caught);
-            QVERIFY(catcher.text.contains(edit->field(QStringLiteral("WUF_WatermarkEdit_editbook_bookname"))->text()));
+            QVERIFY(catcher.text.contains(
+                edit->field(QStringLiteral("WUF_WatermarkEdit_editbook_bookname"))->text()));
         }
     });
 }
@@ -432,7 +446,8 @@ void TestPageLooks::settingsColumnRowsFit()
                 QTest::qWait(30);
                 savePicture(windowPicture(m_window), QStringLiteral("setup_section%1").arg(section), size);
             }
-            setup->scrollBox()->verticalScrollBar()->setValue(setup->scrollBox()->verticalScrollBar()->maximum());
+            setup->scrollBox()->verticalScrollBar()->setValue(
+                setup->scrollBox()->verticalScrollBar()->maximum());
             QTest::qWait(30);
             savePicture(windowPicture(m_window), QStringLiteral("setup_end"), size);
             QCOMPARE(setup->scrollBox()->horizontalScrollBar()->maximum(), 0);

@@ -250,7 +250,8 @@ void AddBookPage::fitFieldsForm()
     // In a narrow window the form takes its full height, so that only the page scrolls; the
     // height follows the form's contents (its layout asks again when they change).
     auto *scroll = m_fieldsForm->findChild<QScrollArea *>(QStringLiteral("ScrollBox_addbook"));
-    const int wanted = m_narrowOptions ? m_memo->parentWidget()->minimumSizeHint().height() + 2 * scroll->frameWidth() : 0;
+    const int wanted =
+        m_narrowOptions ? m_memo->parentWidget()->minimumSizeHint().height() + 2 * scroll->frameWidth() : 0;
     if (scroll->minimumHeight() != wanted)
         scroll->setMinimumHeight(wanted);
 }
@@ -295,9 +296,10 @@ void AddBookPage::reloadLists()
             // knows no such order; the program's own language, German, stands in for it.
             QCollator collator(QLocale().language() == QLocale::C ? QLocale(QLocale::German) : QLocale());
             collator.setNumericMode(true);
-            std::stable_sort(items.begin(), items.end(), [&collator](const QStandardItem *a, const QStandardItem *b) {
-                return collator.compare(a->text(), b->text()) < 0;
-            });
+            std::stable_sort(items.begin(), items.end(),
+                             [&collator](const QStandardItem *a, const QStandardItem *b) {
+                                 return collator.compare(a->text(), b->text()) < 0;
+                             });
             for (QStandardItem *item : std::as_const(items))
                 model->appendRow(item);
         }
@@ -658,8 +660,10 @@ void AddBookPage::applyProportionalLayout()
     // less than its options need.
     if (!m_narrowOptions) {
         QWidget *linkFilters = m_searchFilterFlow->itemAt(1)->widget();
-        const int most = m_optionsAvailable - m_searchFilterFlow->spacing() - linkFilters->layout()->sizeHint().width();
+        const int most =
+            m_optionsAvailable - m_searchFilterFlow->spacing() - linkFilters->layout()->sizeHint().width();
         const int least = m_searchFilterLeft->layout()->sizeHint().width();
-        KavuLayout::setControlWidth(m_searchFilterLeft, qMax(least, qMin(roundHalfEven(0.5 * m_optionsAvailable), most)));
+        KavuLayout::setControlWidth(m_searchFilterLeft,
+                                    qMax(least, qMin(roundHalfEven(0.5 * m_optionsAvailable), most)));
     }
 }

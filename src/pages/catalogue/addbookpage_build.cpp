@@ -493,4 +493,3 @@ QWidget *AddBookPage::buildCoverPanel()
     connect(m_imageDownload, &QPushButton::clicked, this, &AddBookPage::Panel_addbook_image_downloadClick);
     return panel;
 }
-

@@ -167,7 +167,8 @@ void AddBookPage::coverDownloadEnded(const QString &failure)
     // only keeps the button ready, rather than a message box per clicked row.
     if (m_coverDownloadAsked)
         message(GetLangString(QStringLiteral("sKavu_AddBook_Caption")),
-                GetLangString(QStringLiteral("sKavu_AddBook_CoverFailed")).arg(failure.toHtmlEscaped()), false);
+                GetLangString(QStringLiteral("sKavu_AddBook_CoverFailed")).arg(failure.toHtmlEscaped()),
+                false);
 }
 
 void AddBookPage::Panel_addbook_image_downloadClick()

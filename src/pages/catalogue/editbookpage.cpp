@@ -467,10 +467,11 @@ bool EditBookPage::loadCoverFile(const QString &path)
 {
     const TCoverFile cover = LoadCoverFile(path);
     if (!cover.ok()) {
-        ShowMessageBox_Thread({GetLangString(QStringLiteral("sKavu_EditBook_CoverCaption")),
-                               GetLangString(QStringLiteral("sKavu_EditBook_CoverNotLoaded"))
-                                   .arg(QFileInfo(path).fileName().toHtmlEscaped(), cover.Error.toHtmlEscaped()),
-                               GetLangString(QStringLiteral("Message_OK"))});
+        ShowMessageBox_Thread(
+            {GetLangString(QStringLiteral("sKavu_EditBook_CoverCaption")),
+             GetLangString(QStringLiteral("sKavu_EditBook_CoverNotLoaded"))
+                 .arg(QFileInfo(path).fileName().toHtmlEscaped(), cover.Error.toHtmlEscaped()),
+             GetLangString(QStringLiteral("Message_OK"))});
         return false;
     }
     showCover(cover.Bytes);
@@ -640,7 +641,8 @@ void EditBookPage::applyProportionalLayout()
     if (QWidget *lastName = find("WUF_WatermarkEdit_editbook_author_lastname")) {
         if (QWidget *panel10 = find("Panel10")) {
             const QMargins margins = lastName->contentsMargins();
-            setControlWidth(lastName, roundHalfEven(panel10->width() / 2.0) - margins.left() - margins.right());
+            setControlWidth(lastName,
+                            roundHalfEven(panel10->width() / 2.0) - margins.left() - margins.right());
         }
     }
 }

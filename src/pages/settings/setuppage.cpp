@@ -55,20 +55,27 @@ TSetupPage::FontChooser &fontChooser()
 // also over a spin box or a list, so that scrolling never changes a value by accident.
 bool isWheelScrollBox(const QObject *object)
 {
-    static const QStringList names = {
-        QStringLiteral("ScrollBox_setup"), QStringLiteral("ScrollBox_addbook"),
-        QStringLiteral("ScrollBox_addbook_options"), QStringLiteral("ScrollBox_editbook"),
-        QStringLiteral("ScrollBox4"), QStringLiteral("ScrollBox5"), QStringLiteral("ScrollBox6"),
-        QStringLiteral("ScrollBox7"), QStringLiteral("ScrollBox8"), QStringLiteral("ScrollBox9")};
+    static const QStringList names = {QStringLiteral("ScrollBox_setup"),
+                                      QStringLiteral("ScrollBox_addbook"),
+                                      QStringLiteral("ScrollBox_addbook_options"),
+                                      QStringLiteral("ScrollBox_editbook"),
+                                      QStringLiteral("ScrollBox4"),
+                                      QStringLiteral("ScrollBox5"),
+                                      QStringLiteral("ScrollBox6"),
+                                      QStringLiteral("ScrollBox7"),
+                                      QStringLiteral("ScrollBox8"),
+                                      QStringLiteral("ScrollBox9")};
     return qobject_cast<const QScrollArea *>(object) && names.contains(object->objectName());
 }
 
 const QStringList &sectionLabelNames()
 {
-    static const QStringList names = {
-        QStringLiteral("WUF_ImageLabel_Setup_NAV_General"), QStringLiteral("WUF_ImageLabel_Setup_NAV_Author"),
-        QStringLiteral("WUF_ImageLabel_Setup_NAV_FontAndColor"), QStringLiteral("WUF_ImageLabel_Setup_NAV_Detail"),
-        QStringLiteral("WUF_ImageLabel_Setup_NAV_Print"), QStringLiteral("WUF_ImageLabel_Setup_NAV_Menus")};
+    static const QStringList names = {QStringLiteral("WUF_ImageLabel_Setup_NAV_General"),
+                                      QStringLiteral("WUF_ImageLabel_Setup_NAV_Author"),
+                                      QStringLiteral("WUF_ImageLabel_Setup_NAV_FontAndColor"),
+                                      QStringLiteral("WUF_ImageLabel_Setup_NAV_Detail"),
+                                      QStringLiteral("WUF_ImageLabel_Setup_NAV_Print"),
+                                      QStringLiteral("WUF_ImageLabel_Setup_NAV_Menus")};
     return names;
 }
 
@@ -340,14 +347,17 @@ void TSetupPage::onChanged(QObject *control)
         return;
     Setup_Click();
     const QString name = control->objectName();
-    if (nameIs(control, "CheckBox_Setup_MauszeigerTipps") || nameIs(control, "SpinEdit_Setup_Mauszeigertipps")) {
+    if (nameIs(control, "CheckBox_Setup_MauszeigerTipps") ||
+        nameIs(control, "SpinEdit_Setup_Mauszeigertipps")) {
         applyToolTipOption();
     } else if (nameIs(control, "CheckBox_Setup_ShowVersionInCaption")) {
         emit windowTitleOptionChanged();
     } else if (nameIs(control, "CheckBox_Setup_HoverNavigation")) {
         emit navigationLookOptionChanged();
-    } else if (nameIs(control, "CheckBox_Setup_ShowDetailImage") || nameIs(control, "CheckBox_Setup_ShowDetailText") ||
-               nameIs(control, "CheckBox_Setup_ShowDetailMemo") || nameIs(control, "CheckBox_Setup_ShowDetailRating")) {
+    } else if (nameIs(control, "CheckBox_Setup_ShowDetailImage") ||
+               nameIs(control, "CheckBox_Setup_ShowDetailText") ||
+               nameIs(control, "CheckBox_Setup_ShowDetailMemo") ||
+               nameIs(control, "CheckBox_Setup_ShowDetailRating")) {
         applyDetailOptions(true);
     } else if (name.startsWith(QLatin1String("CheckBox_Setup_ShowDetailText_")) ||
                name.startsWith(QLatin1String("ComboBox_Setup_Alignment_Detail_")) ||
@@ -359,7 +369,8 @@ void TSetupPage::onChanged(QObject *control)
             detail->applyDrawingStyle();
             detail->list()->viewport()->update();
         }
-    } else if (nameIs(control, "CheckBox_Setup_MenuItemColors") || nameIs(control, "CheckBox_Setup_Menu_Trennlinien")) {
+    } else if (nameIs(control, "CheckBox_Setup_MenuItemColors") ||
+               nameIs(control, "CheckBox_Setup_Menu_Trennlinien")) {
         applyMenuItemColors();
     }
 }
@@ -426,8 +437,8 @@ void TSetupPage::reportFileFailure(const QString &what)
         ProgramText(QStringLiteral("sKavu_Setup_FileFailed"))
             .arg(what, QDir::toNativeSeparators(SetupData.MainForm.aPath + QStringLiteral("setup/") +
                                                 SetupData.MainForm.aFileName));
-    TForm_MessageBox::instance()->SetCombinedProperty({ProgramText(QStringLiteral("sKavu_Setup_Caption")), message,
-                                                       GetLangString(QStringLiteral("Message_OK"))});
+    TForm_MessageBox::instance()->SetCombinedProperty({ProgramText(QStringLiteral("sKavu_Setup_Caption")),
+                                                       message, GetLangString(QStringLiteral("Message_OK"))});
     ShowMessageBox_Thread();
 }
 
@@ -510,7 +521,8 @@ bool TSetupPage::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     case QEvent::MouseButtonPress:
-        if (nameIs(watched, "Image_Setup_PDFUserPassword") || nameIs(watched, "Image_Setup_PDFOwnerPassword")) {
+        if (nameIs(watched, "Image_Setup_PDFUserPassword") ||
+            nameIs(watched, "Image_Setup_PDFOwnerPassword")) {
             const QString edit = watched->objectName().endsWith(QLatin1String("UserPassword"))
                                      ? QStringLiteral("WUF_WatermarkEdit_Setup_PDFUserPassword")
                                      : QStringLiteral("WUF_WatermarkEdit_Setup_PDFOwnerPassword");
@@ -522,7 +534,8 @@ bool TSetupPage::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease: {
         if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
             break;
-        if (nameIs(watched, "Image_Setup_PDFUserPassword") || nameIs(watched, "Image_Setup_PDFOwnerPassword")) {
+        if (nameIs(watched, "Image_Setup_PDFUserPassword") ||
+            nameIs(watched, "Image_Setup_PDFOwnerPassword")) {
             for (auto *field : findChildren<QLineEdit *>()) {
                 if (field->objectName().endsWith(QLatin1String("Password")))
                     updatePasswordMask(field);
@@ -544,7 +557,8 @@ bool TSetupPage::eventFilter(QObject *watched, QEvent *event)
             }
         }
         const QString name = watched->objectName();
-        if (watched->isWidgetType() && watched->property("kavuRole").toString() == QLatin1String("fontpanel") &&
+        if (watched->isWidgetType() &&
+            watched->property("kavuRole").toString() == QLatin1String("fontpanel") &&
             (name.contains(QLatin1String("Panel_Setup_Font"), Qt::CaseInsensitive) ||
              name.contains(QLatin1String("Panel_Setup_addauthor"), Qt::CaseInsensitive) ||
              name.contains(QLatin1String("Panel_Setup_Detail"), Qt::CaseInsensitive))) {
@@ -605,8 +619,10 @@ void TSetupPage::ApplyToAllClick(QWidget *button)
             return;
         const TKavuFont font = kavuPanelFont(sourcePanel);
         const int alignment = sourceAlignment ? sourceAlignment->currentIndex() : 0;
-        const QCheckBox *sourceCheck = detail ? findChild<QCheckBox *>(detailCaptionCheckBox(source)) : nullptr;
-        const TKavuColorBox *sourceColour = detail ? findChild<TKavuColorBox *>(detailCaptionColorBox(source)) : nullptr;
+        const QCheckBox *sourceCheck =
+            detail ? findChild<QCheckBox *>(detailCaptionCheckBox(source)) : nullptr;
+        const TKavuColorBox *sourceColour =
+            detail ? findChild<TKavuColorBox *>(detailCaptionColorBox(source)) : nullptr;
         const bool captionOn = sourceCheck && sourceCheck->isChecked();
         const int captionColour = sourceColour ? sourceColour->colorValue() : 0;
 
@@ -618,7 +634,8 @@ void TSetupPage::ApplyToAllClick(QWidget *button)
             if (detail) {
                 if (auto *check = findChild<QCheckBox *>(detailCaptionCheckBox(row)))
                     check->setChecked(captionOn);
-                if (auto *colourBox = findChild<TKavuColorBox *>(detailCaptionColorBox(row)); colourBox && sourceColour)
+                if (auto *colourBox = findChild<TKavuColorBox *>(detailCaptionColorBox(row));
+                    colourBox && sourceColour)
                     colourBox->setColorValue(captionColour);
             } else if (auto *list = findChild<QComboBox *>(group->alignment(row))) {
                 list->setCurrentIndex(alignment);
@@ -674,9 +691,10 @@ void TSetupPage::MenuSchemeClick(int scheme)
     if (!SetupData.General.CheckBox_Setup_NoQuestions_inSetup &&
         askYesNo(this, ProgramText(QStringLiteral("sKavu_Setup_Caption")),
                  GetLangString(QStringLiteral("c_Dlg_SetupVorschlagPage"))) != QMessageBox::Yes) {
-        TForm_MessageBox::instance()->SetCombinedProperty({ProgramText(QStringLiteral("sKavu_Setup_Caption")),
-                                                           GetLangString(QStringLiteral("MSGB_VorschlagPage_False")),
-                                                           GetLangString(QStringLiteral("Message_OK"))});
+        TForm_MessageBox::instance()->SetCombinedProperty(
+            {ProgramText(QStringLiteral("sKavu_Setup_Caption")),
+             GetLangString(QStringLiteral("MSGB_VorschlagPage_False")),
+             GetLangString(QStringLiteral("Message_OK"))});
         ShowMessageBox_Thread();
         return;
     }
@@ -698,9 +716,10 @@ void TSetupPage::MenuSchemeClick(int scheme)
         m_applying = false;
     }
     if (!SetupData.General.CheckBox_Setup_NoMessages_inSetup) {
-        TForm_MessageBox::instance()->SetCombinedProperty({ProgramText(QStringLiteral("sKavu_Setup_Caption")),
-                                                           GetLangString(QStringLiteral("MSGB_VorschlagPage_True")),
-                                                           GetLangString(QStringLiteral("Message_OK"))});
+        TForm_MessageBox::instance()->SetCombinedProperty(
+            {ProgramText(QStringLiteral("sKavu_Setup_Caption")),
+             GetLangString(QStringLiteral("MSGB_VorschlagPage_True")),
+             GetLangString(QStringLiteral("Message_OK"))});
         ShowMessageBox_Thread();
     }
     Setup_Click();
