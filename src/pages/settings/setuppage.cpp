@@ -70,12 +70,10 @@ bool isWheelScrollBox(const QObject *object)
 
 const QStringList &sectionLabelNames()
 {
-    static const QStringList names = {QStringLiteral("WUF_ImageLabel_Setup_NAV_General"),
-                                      QStringLiteral("WUF_ImageLabel_Setup_NAV_Author"),
-                                      QStringLiteral("WUF_ImageLabel_Setup_NAV_FontAndColor"),
-                                      QStringLiteral("WUF_ImageLabel_Setup_NAV_Detail"),
-                                      QStringLiteral("WUF_ImageLabel_Setup_NAV_Print"),
-                                      QStringLiteral("WUF_ImageLabel_Setup_NAV_Menus")};
+    static const QStringList names = {
+        QStringLiteral("WUF_ImageLabel_Setup_NAV_General"), QStringLiteral("WUF_ImageLabel_Setup_NAV_Author"),
+        QStringLiteral("WUF_ImageLabel_Setup_NAV_FontAndColor"), QStringLiteral("WUF_ImageLabel_Setup_NAV_Detail"),
+        QStringLiteral("WUF_ImageLabel_Setup_NAV_Print"), QStringLiteral("WUF_ImageLabel_Setup_NAV_Menus")};
     return names;
 }
 
