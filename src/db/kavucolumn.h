@@ -45,6 +45,9 @@ public:
             return m_big[size_t(v)];
         return {};
     }
+    // The block all Text cells point into, and where a cell of the kind Text starts in it.
+    const char16_t *charData() const { return m_chars.data(); }
+    qsizetype textOffset(int index) const { return qsizetype(m_values[size_t(index)] & kOffsetMask); }
     // The number of an integer cell; 0 for a null and for texts.
     qint64 integer(int index) const { return kind(index) == Int ? qint64(m_values[size_t(index)]) : 0; }
     // The cell as the SQL driver would give it: a null reads as a null text.

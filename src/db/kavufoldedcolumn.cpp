@@ -1,6 +1,9 @@
 #include "db/kavutable.h"
 
+#include <QtConcurrent/QtConcurrentMap>
+
 #include <algorithm>
+#include <vector>
 
 // The a-z folded copies of a text column, kept beside the rows for the filter.
 
@@ -106,4 +109,51 @@ void KavuFoldedColumn::remove(int index)
     m_unused += qsizetype(m_spans[size_t(index)].length);
     m_spans.erase(m_spans.begin() + index);
     compactIfWasteful();
+}
+
+void KavuFoldedColumn::assign(const KavuColumnStore &column)
+{
+    clear();
+    const int rows = column.size();
+    const qsizetype chars = column.charCount();
+    m_spans.reserve(size_t(rows));
+    char16_t *to = m_chars.grow(chars);
+    const char16_t *from = column.charData();
+    // A million titles are tens of megabytes: folded in pieces on all cores.
+    constexpr qsizetype piece = qsizetype(1) << 20;
+    std::vector<qsizetype> pieces;
+    for (qsizetype start = 0; start < chars; start += piece)
+        pieces.push_back(start);
+    auto fold = [to, from, chars](qsizetype start) {
+        const qsizetype end = std::min(chars, start + piece);
+        for (qsizetype k = start; k < end; ++k)
+            to[k] = kavuFoldAZ(from[k]);
+    };
+    if (pieces.size() > 1)
+        QtConcurrent::blockingMap(pieces, fold);
+    else
+        std::for_each(pieces.begin(), pieces.end(), fold);
+    qsizetype used = 0;
+    for (int i = 0; i < rows; ++i) {
+        switch (column.kind(i)) {
+        case KavuColumnStore::Text: {
+            Span span;
+            span.offset = std::uint64_t(column.textOffset(i));
+            span.length = std::uint64_t(column.text(i).size());
+            span.text = true;
+            used += qsizetype(span.length);
+            m_spans.push_back(span);
+            break;
+        }
+        case KavuColumnStore::LongText:
+        case KavuColumnStore::Null:
+            m_spans.push_back(store(column.text(i), true));
+            break;
+        default:
+            m_spans.push_back(store(QStringView(), false));
+            break;
+        }
+    }
+    // Texts the column had replaced leave their gaps in the copy as well.
+    m_unused = chars - used;
 }

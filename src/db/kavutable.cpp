@@ -37,6 +37,8 @@ KavuTable::KavuTable(int registryIndex, QObject *parent) : QObject(parent), m_re
 {
     m_buffer.resize(columnCount());
     m_modified.resize(columnCount());
+    for (const QString &name : fieldNames())
+        m_lazy.push_back(isLazyField(name));
     KavuTableRows shape = KavuTableRows::shapedFor(registryIndex);
     m_columns.swap(shape.columns);
     m_foldedCopies.swap(shape.foldedCopies);
@@ -86,7 +88,7 @@ bool KavuTable::isLazyField(const QString &name)
 
 bool KavuTable::isLazy(int column) const
 {
-    return isLazyField(fieldNames().at(column));
+    return m_lazy[size_t(column)];
 }
 
 bool KavuTable::fail(const QString &error)
@@ -405,10 +407,7 @@ void KavuTable::fillKept(int column)
     for (auto &copy : m_foldedCopies) {
         if (copy.first != column)
             continue;
-        copy.second.clear();
-        copy.second.reserve(allCount(), store.charCount());
-        for (int i = 0; i < allCount(); ++i)
-            copy.second.append(store, i);
+        copy.second.assign(store);
     }
     for (auto &copy : m_idCopies) {
         if (copy.first != column)

@@ -50,6 +50,9 @@ public:
     void remove(int index);
     // The same from a cell of a column store, without making a QVariant.
     void append(const KavuColumnStore &column, int index);
+    // The copy of a whole column: its block of characters folded at once, each text at the place
+    // it has in the column.
+    void assign(const KavuColumnStore &column);
     void set(int index, const KavuColumnStore &column, int row);
 
 private:
@@ -267,6 +270,8 @@ private:
     void modified();
 
     int m_registryIndex;
+    // Per column: read from the file on demand only.
+    std::vector<bool> m_lazy;
     bool m_open = false;
     // One store per column in table order; the id column and the columns read on demand stay empty.
     std::vector<KavuColumnStore> m_columns;

@@ -246,15 +246,13 @@ void TestBookFilter::keptCopiesFollowEveryWrite()
 {
     KavuTable *books = dbTable(KT_Books);
     KavuTable *authors = dbTable(KT_Authors);
-    // The book table makes its copies when a filter first acts; the name tables keep theirs.
-    TBookFilterOptions first;
-    first.CheckBox_books_filter_name = true;
-    BookFilter::apply(*books, true, first, authors, dbTable(KT_Publishers));
-    QVERIFY(!books->foldedColumn(BC_book_name));
-    first.Edit_books_filter = QStringLiteral("x");
-    BookFilter::apply(*books, true, first, authors, dbTable(KT_Publishers));
-    books->setFiltered(false);
-    QVERIFY(books->foldedColumn(BC_book_name) && books->idColumn(BC_book_author));
+    // The filter reads the book table in place; the name tables keep folded copies from the
+    // start. A reader may ask the book table for copies as well (then the filter reads those).
+    QVERIFY(!books->foldedColumn(BC_book_name) && !books->idColumn(BC_book_author));
+    books->keepFoldedColumn(BC_book_name);
+    books->keepFoldedColumn(BC_book_borrowto);
+    books->keepIdColumn(BC_book_author);
+    books->keepIdColumn(BC_book_publisher);
     QVERIFY(authors->foldedColumn(1) && authors->foldedColumn(2));
     const qint64 storm = authors->findOrCreate(1, QStringLiteral("Storm"));
     QVERIFY(authors->updateRow(storm, {2}, {QStringLiteral("Theodor")}));

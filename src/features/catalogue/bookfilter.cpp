@@ -10,23 +10,39 @@
 
 namespace {
 
-// Both sides are folded already.
-bool containsFolded(QStringView text, QStringView pattern)
+// The pattern is folded already; the text is too (FoldText false) or is folded as it is read.
+template <bool FoldText> bool containsFoldedPattern(QStringView text, QStringView pattern)
 {
     const qsizetype m = pattern.size();
     if (m == 0)
         return true;
     if (text.size() < m)
         return false;
+    const auto fold = [](char16_t c) { return FoldText ? kavuFoldAZ(c) : c; };
     const char16_t *h = text.utf16();
     const char16_t *p = pattern.utf16();
     const char16_t *last = h + (text.size() - m);
     const char16_t first = p[0];
     for (; h <= last; ++h) {
-        if (*h == first && std::char_traits<char16_t>::compare(h + 1, p + 1, size_t(m - 1)) == 0)
+        if (fold(*h) != first)
+            continue;
+        qsizetype j = 1;
+        while (j < m && fold(h[j]) == p[j])
+            ++j;
+        if (j == m)
             return true;
     }
     return false;
+}
+
+bool containsFolded(QStringView text, QStringView pattern)
+{
+    return containsFoldedPattern<false>(text, pattern);
+}
+
+bool containsFoldingText(QStringView text, QStringView pattern)
+{
+    return containsFoldedPattern<true>(text, pattern);
 }
 
 } // namespace
@@ -107,12 +123,22 @@ bool BookFilter::testFolded(QStringView folded, QStringView original) const
            original.contains(m_options.Edit_books_filter, Qt::CaseSensitive);
 }
 
+// The same answer again, folding the text while it is searched.
+bool BookFilter::testUnfolded(QStringView text) const
+{
+    if (!containsFoldingText(text, m_folded))
+        return false;
+    if (m_options.CheckBox_books_filter_wholeword && !equals(text, m_options.Edit_books_filter))
+        return false;
+    return !m_options.CheckBox_books_filter_bigsmall || text.contains(m_options.Edit_books_filter, Qt::CaseSensitive);
+}
+
 bool BookFilter::testBookText(const KavuTable &books, int index, int column,
                               const KavuFoldedColumn *folded) const
 {
     if (folded)
         return testFolded(folded->at(index), books.textAt(index, column));
-    return testText(books.textAt(index, column));
+    return testUnfolded(books.textAt(index, column));
 }
 
 bool BookFilter::testAuthor(QStringView last, QStringView first) const
@@ -217,10 +243,13 @@ void BookFilter::prepare(const KavuTable &books)
     m_borrowers = books.foldedColumn(BC_book_borrowto);
     m_authorIds = books.idColumn(BC_book_author);
     m_publisherIds = books.idColumn(BC_book_publisher);
+    m_authorStore = books.columnStore(BC_book_author);
+    m_publisherStore = books.columnStore(BC_book_publisher);
 }
 
 bool BookFilter::testLink(const KavuTable &books, int index, int column, const qint64 *ids,
-                          const KavuTable *table, const LinkAnswers &answers, bool unknown) const
+                          const KavuColumnStore *store, const KavuTable *table, const LinkAnswers &answers,
+                          bool unknown) const
 {
     if (!table)
         return unknown;
@@ -228,6 +257,8 @@ bool BookFilter::testLink(const KavuTable &books, int index, int column, const q
     qint64 id = 0;
     if (ids) {
         id = ids[index];
+    } else if (store && (store->kind(index) == KavuColumnStore::Int || store->isNull(index))) {
+        id = store->integer(index);
     } else {
         id = books.isNullAt(index, column) ? 0 : books.cell(index, column).toLongLong();
     }
@@ -250,13 +281,13 @@ bool BookFilter::acceptsValues(QStringView title, QStringView borrower, qint64 a
 {
     bool accept = false;
     if (m_options.CheckBox_books_filter_name)
-        accept = testText(title);
+        accept = testUnfolded(title);
     if (!accept && m_options.CheckBox_books_filter_author)
         accept = testLinkId(authorId, BC_book_author, m_authors, m_authorAnswers, m_noAuthorAccepts);
     if (!accept && m_options.CheckBox_books_filter_publisher)
         accept = testLinkId(publisherId, BC_book_publisher, m_publishers, m_publisherAnswers, m_noPublisherAccepts);
     if (!accept && m_options.CheckBox_books_filter_borrow)
-        accept = testText(borrower);
+        accept = testUnfolded(borrower);
     return accept;
 }
 
@@ -266,11 +297,11 @@ bool BookFilter::ABSTable_FilterRecord_KavuData(const KavuTable &books, int inde
     if (m_options.CheckBox_books_filter_name)
         accept = testBookText(books, index, BC_book_name, m_titles);
     if (!accept && m_options.CheckBox_books_filter_author)
-        accept = testLink(books, index, BC_book_author, m_authorIds, m_authors, m_authorAnswers,
+        accept = testLink(books, index, BC_book_author, m_authorIds, m_authorStore, m_authors, m_authorAnswers,
                           m_noAuthorAccepts);
     if (!accept && m_options.CheckBox_books_filter_publisher)
-        accept = testLink(books, index, BC_book_publisher, m_publisherIds, m_publishers, m_publisherAnswers,
-                          m_noPublisherAccepts);
+        accept = testLink(books, index, BC_book_publisher, m_publisherIds, m_publisherStore, m_publishers,
+                          m_publisherAnswers, m_noPublisherAccepts);
     if (!accept && m_options.CheckBox_books_filter_borrow)
         accept = testBookText(books, index, BC_book_borrowto, m_borrowers);
     return accept;
@@ -283,12 +314,6 @@ void BookFilter::apply(KavuTable &books, bool enabled, const TBookFilterOptions 
         books.setFiltered(false);
         return;
     }
-    // The copies the scan reads are made when a filter first acts and kept from then on: a
-    // catalogue that is never filtered does not carry them.
-    books.keepFoldedColumn(BC_book_name);
-    books.keepFoldedColumn(BC_book_borrowto);
-    books.keepIdColumn(BC_book_author);
-    books.keepIdColumn(BC_book_publisher);
     books.setRowFilter(std::make_shared<BookFilter>(options, authors, publishers), false);
     books.setFiltered(true, inBackground);
 }

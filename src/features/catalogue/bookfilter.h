@@ -18,9 +18,10 @@ struct TBookFilterOptions
     bool CheckBox_books_filter_publisher = false;
 };
 
-// Decides which books the filtered book list shows. Titles and borrowers are read from the book
-// table's folded copies, authors and publishers by id: the answer for each author and publisher is
-// worked out once per filter, so a filter over all books runs no query and builds no text per book.
+// Decides which books the filtered book list shows. Titles and borrowers are read in place (from a
+// folded copy where the table keeps one), authors and publishers by id: the answer for each author
+// and publisher is worked out once per filter, so a filter over all books runs no query and builds
+// no text per book.
 class BookFilter : public KavuRowFilter
 {
 public:
@@ -63,14 +64,15 @@ private:
 
     bool testText(QStringView text) const;
     bool testFolded(QStringView folded, QStringView original) const;
+    bool testUnfolded(QStringView text) const;
     bool testBookText(const KavuTable &books, int index, int column, const KavuFoldedColumn *folded) const;
     bool testAuthor(QStringView last, QStringView first) const;
     bool testLinkedRow(int column, const KavuTable *table, int index) const;
     bool testLinkedIndex(int column, const KavuTable *table, int index, const KavuFoldedColumn *names,
                          const KavuFoldedColumn *firstNames) const;
     void refresh(LinkAnswers &answers, const KavuTable *table, int column) const;
-    bool testLink(const KavuTable &books, int index, int column, const qint64 *ids, const KavuTable *table,
-                  const LinkAnswers &answers, bool unknown) const;
+    bool testLink(const KavuTable &books, int index, int column, const qint64 *ids, const KavuColumnStore *store,
+                  const KavuTable *table, const LinkAnswers &answers, bool unknown) const;
     bool testLinkId(qint64 id, int column, const KavuTable *table, const LinkAnswers &answers, bool unknown) const;
 
     TBookFilterOptions m_options;
@@ -87,4 +89,6 @@ private:
     const KavuFoldedColumn *m_borrowers = nullptr;
     const qint64 *m_authorIds = nullptr;
     const qint64 *m_publisherIds = nullptr;
+    const KavuColumnStore *m_authorStore = nullptr;
+    const KavuColumnStore *m_publisherStore = nullptr;
 };
