@@ -10,6 +10,7 @@
 #include "support/fakebookservice.h"
 #include "ui/dialogseam.h"
 #include "ui/textutils.h"
+#include "ui/twuf_progressbar.h"
 #include "ui/twuf_stringgrid.h"
 #include "ui/twuf_watermarkedit.h"
 
@@ -167,13 +168,16 @@ void TestAddBookPage::addByHandThenDuplicate()
     DialogSeam::clearRecords();
     m_page->Panel_addbook_saveClick();
     QCOMPARE(DialogSeam::shownMessages().size(), 0);
+    auto *title = child<TWUF_WatermarkEdit>("WUF_WatermarkEdit_addbook_title");
+    QVERIFY(title->property("kavuMissing").toBool());
     QVERIFY(!m_page->duplicateStateActive());
     QCOMPARE(child<QComboBox>("DBLookupComboBox_addbook_author")->currentText(), QString("Tolkien"));
     QCOMPARE(child<TWUF_WatermarkEdit>("WUF_WatermarkEdit_addbook_isbn10")->text(), QString("0-306-40615-2"));
     QCOMPARE(raw.scalar("SELECT count(*) FROM table_book").toInt(), 1);
 
-    // Nothing at all: the no-data message.
+    // Nothing at all: the no-data message; the emptied page marks nothing.
     m_page->Panel_addbook_clearfieldsClick();
+    QVERIFY(!title->property("kavuMissing").toBool());
     DialogSeam::clearRecords();
     m_page->Panel_addbook_saveClick();
     QCOMPARE(DialogSeam::shownMessages().value(0).message, GetLangString("Message_NoDataToAdd"));
@@ -274,8 +278,11 @@ void TestAddBookPage::lookupEdgeCases()
     QCOMPARE(m_service->volumeRequests().first().q, QString("intitle:Kochbuch"));
     QCOMPARE(child<TWUF_StringGrid>("WUF_StringGrid_addbook")->GetRowCount(), 6);
 
-    // All fields empty: the message, and idle again.
+    // All fields empty: the message, and idle again; the emptied page shows no old progress.
+    auto *progress = child<TWUF_ProgressBar>("WUF_Progressbar_addbook_wwwlookup");
+    QVERIFY(progress->position() > 0);
     m_page->Panel_addbook_clearfieldsClick();
+    QCOMPARE(progress->position(), 0);
     DialogSeam::clearRecords();
     QVERIFY(runLookup());
     QVERIFY(!m_page->lookupRunning());

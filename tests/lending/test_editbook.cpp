@@ -362,6 +362,11 @@ void TestEditBook::refusedSaves()
     QCOMPARE(sql("SELECT book_name FROM table_book").toString(), QStringLiteral("Bleibt"));
     QCOMPARE(sql("SELECT COUNT(*) FROM table_author").toInt(), 0);
     QVERIFY(DialogSeam::shownMessages().isEmpty());
+    // No message, but a missing title is marked until the user types one.
+    TWUF_WatermarkEdit *titleField = m_page->field(QStringLiteral("WUF_WatermarkEdit_editbook_bookname"));
+    QCOMPARE(titleField->property("kavuMissing").toBool(), title.trimmed().isEmpty());
+    titleField->setText(QStringLiteral("Titel"));
+    QVERIFY(!titleField->property("kavuMissing").toBool());
 }
 
 void TestEditBook::coverChangeAppliedOnSave()

@@ -1,6 +1,7 @@
 #include "pages/catalogue/addbookpage.h"
 
 #include "pages/catalogue/addbookparts.h"
+#include "pages/catalogue/missingfield.h"
 
 #include "base/appstate.h"
 #include "ui/kavupage.h"
@@ -25,6 +26,8 @@
 #include "ui/twuf_watermarkedit.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QCollator>
 #include <QComboBox>
 #include <QCompleter>
 #include <QFile>
@@ -183,7 +186,17 @@ void AddBookPage::applyProportions()
         scroll->widget()->setMinimumHeight(0);
     if (m_coverLarge)
         return;
-    m_lookupColumn->setFixedWidth(qMax(230, roundHalfEven(0.25 * width())));
+    const int lookupWidth = qMax(230, roundHalfEven(0.25 * width()));
+    m_lookupColumn->setFixedWidth(lookupWidth);
+    // What the options panel's contents get beside the lookup column, a vertical scroll bar of the
+    // page included, so that the decision does not depend on the current (maybe too wide) layout.
+    const QMargins body = m_topArea->parentWidget()->layout()->contentsMargins();
+    const QMargins panel = m_optionsPanel->layout()->contentsMargins();
+    int chrome = body.left() + body.right() + m_topArea->layout()->spacing() + panel.left() + panel.right() +
+                 style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (auto *frame = qobject_cast<QFrame *>(m_optionsPanel))
+        chrome += 2 * frame->frameWidth();
+    reflowForWidth(width() - lookupWidth - chrome);
     const int h = m_rightColumn->height();
     if (h > 0) {
         m_searchFilter->setFixedHeight(
@@ -194,6 +207,53 @@ void AddBookPage::applyProportions()
     const int buttonWidth = roundHalfEven(0.45 * m_lookupButtons->width());
     m_start->setFixedWidth(buttonWidth);
     m_stop->setFixedWidth(buttonWidth);
+}
+
+void AddBookPage::reflowForWidth(int available)
+{
+    QWidget *linkFilters = m_searchFilterFlow->itemAt(1)->widget();
+    QWidget *switches = m_optionsFlow->itemAt(0)->widget();
+    const int filterWidth = m_searchFilterLeft->layout()->sizeHint().width() + m_searchFilterFlow->spacing() +
+                            linkFilters->layout()->sizeHint().width();
+    // The switches and the count keep a visible gap between them on one line.
+    const int optionsWidth = switches->sizeHint().width() + 24 + m_resultLimit->sizeHint().width();
+    const bool narrow = qMax(filterWidth, optionsWidth) > available;
+    m_optionsAvailable = available;
+    if (narrow == m_narrowOptions) {
+        fitFieldsForm();
+        return;
+    }
+    m_narrowOptions = narrow;
+    m_searchFilterFlow->setDirection(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    m_optionsFlow->setDirection(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    m_optionsFlow->setAlignment(m_resultLimit, narrow ? Qt::AlignLeft : Qt::AlignRight);
+    if (narrow) {
+        // The wide layout holds the Google half at half the row; stacked, it takes the whole row.
+        m_searchFilterLeft->setMinimumWidth(0);
+        m_searchFilterLeft->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+    // The description beside the fields needs the width a narrow window lacks: below them it
+    // keeps the fields whole, and the form takes its full height so that only the page scrolls.
+    auto *form = static_cast<QGridLayout *>(m_memo->parentWidget()->layout());
+    form->removeWidget(m_memo);
+    if (narrow)
+        form->addWidget(m_memo, 7, 0, 1, 5);
+    else
+        form->addWidget(m_memo, 0, 5, 7, 3);
+    form->setColumnStretch(5, narrow ? 0 : 2);
+    m_memo->setMinimumHeight(narrow ? 100 : 60);
+    fitFieldsForm();
+}
+
+void AddBookPage::fitFieldsForm()
+{
+    // In a narrow window the form takes its full height, so that only the page scrolls; the
+    // height follows the form's contents (its layout asks again when they change).
+    auto *scroll = m_fieldsForm->findChild<QScrollArea *>(QStringLiteral("ScrollBox_addbook"));
+    const int wanted =
+        m_narrowOptions ? m_memo->parentWidget()->minimumSizeHint().height() + 2 * scroll->frameWidth() : 0;
+    if (scroll->minimumHeight() != wanted)
+        scroll->setMinimumHeight(wanted);
 }
 
 void AddBookPage::reloadLists()
@@ -232,9 +292,14 @@ void AddBookPage::reloadLists()
                     item->setToolTip(AuthorListText(name, row.value(second).toString()));
                 items.append(item);
             }
-            std::stable_sort(items.begin(), items.end(), [](const QStandardItem *a, const QStandardItem *b) {
-                return QString::localeAwareCompare(a->text(), b->text()) < 0;
-            });
+            // Numbers in names count as numbers: "Fach 2" comes before "Fach 10". The bare C locale
+            // knows no such order; the program's own language, German, stands in for it.
+            QCollator collator(QLocale().language() == QLocale::C ? QLocale(QLocale::German) : QLocale());
+            collator.setNumericMode(true);
+            std::stable_sort(items.begin(), items.end(),
+                             [&collator](const QStandardItem *a, const QStandardItem *b) {
+                                 return collator.compare(a->text(), b->text()) < 0;
+                             });
             for (QStandardItem *item : std::as_const(items))
                 model->appendRow(item);
         }
@@ -293,9 +358,10 @@ void AddBookPage::Panel_addbook_saveClick()
         focusPreferredLookupField();
         return;
     }
-    // Without a title nothing is stored and nothing is said; the fields stay for the title to be added.
+    // Without a title nothing is stored and no message is shown; the fields stay, and the title
+    // field shows that it is the one missing.
     if (input.Title.trimmed().isEmpty()) {
-        m_title->setFocus();
+        markMissingField(m_title);
         return;
     }
 
@@ -427,6 +493,7 @@ void AddBookPage::Panel_addbook_clearfieldsClick()
     selectReference(m_regalfach, -1);
     m_counter->setText(GetLangString(QStringLiteral("Panel_AddBook_ISBN_Count"))
                            .replace(QLatin1String("%d"), QLatin1String("0")));
+    m_progress->SetPosition(0);
     clearCover();
     m_imageDownload->hide();
     resetResultGrid();
@@ -506,6 +573,7 @@ QList<TCaptionRow> AddBookPage::captionRows() const
         c("Panel_addbook_image_addedit", "Bild hinzufügen .."),
         c("Panel_addbook_image_remove", "Bild löschen"),
         c("Panel_addbook_image_download", "Bild herunterladen"),
+        c("Image_addbook", "Kein Titelbild"),
 
         h("Panel_Caption_addbook", ""),
         h("CheckBox_addbook_clearfields", "Nach dem Speichern werden alle Felder geleert."),
@@ -587,8 +655,15 @@ TKavuPage *createAddBookPage(TKavuPageHost *form)
 void AddBookPage::applyProportionalLayout()
 {
     applyProportions();
-    auto *searchFilter = findChild<QWidget *>(QStringLiteral("Panel_dummy_searchfilter"));
-    auto *left = findChild<QWidget *>(QStringLiteral("Panel_dummy_searchfilter_left"));
-    if (searchFilter && left)
-        KavuLayout::setControlWidth(left, roundHalfEven(0.5 * searchFilter->width()));
+    // The Google half takes half the row. The row's width is what the window leaves it, not its
+    // current width, which a half fixed at a larger size would keep too wide; neither half gets
+    // less than its options need.
+    if (!m_narrowOptions) {
+        QWidget *linkFilters = m_searchFilterFlow->itemAt(1)->widget();
+        const int most =
+            m_optionsAvailable - m_searchFilterFlow->spacing() - linkFilters->layout()->sizeHint().width();
+        const int least = m_searchFilterLeft->layout()->sizeHint().width();
+        KavuLayout::setControlWidth(m_searchFilterLeft,
+                                    qMax(least, qMin(roundHalfEven(0.5 * m_optionsAvailable), most)));
+    }
 }

@@ -103,6 +103,10 @@ private:
     void applySettingsToControls();
     void applyLookupVisibility();
     void applyProportions();
+    // In a narrow window: stacks the search options when the column beside the lookup fields is
+    // too narrow for them, and puts the description below the book's fields.
+    void reflowForWidth(int available);
+    void fitFieldsForm();
     void resetResultGrid();
     void resetDuplicateGrid();
     void showDuplicates(const QList<TBookDuplicate> &duplicates);
@@ -144,6 +148,11 @@ private:
     QWidget *m_optionsPanel = nullptr;
     QWidget *m_searchFilter = nullptr;
     QWidget *m_searchFilterLeft = nullptr;
+    QBoxLayout *m_searchFilterFlow = nullptr;
+    QBoxLayout *m_optionsFlow = nullptr;
+    QWidget *m_resultLimit = nullptr;
+    bool m_narrowOptions = false;
+    int m_optionsAvailable = 0; // width the options panel's contents get beside the lookup column
     QStackedWidget *m_fieldStack = nullptr;
     QWidget *m_fieldsForm = nullptr;
     QWidget *m_coverPanel = nullptr;

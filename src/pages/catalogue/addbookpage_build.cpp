@@ -25,6 +25,7 @@
 #include "ui/twuf_watermarkedit.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QCompleter>
 #include <QFile>
@@ -237,9 +238,11 @@ QWidget *AddBookPage::buildOptionsPanel()
 
     m_searchFilter = new QWidget(panel);
     m_searchFilter->setObjectName(QStringLiteral("Panel_dummy_searchfilter"));
-    auto *filter = new QHBoxLayout(m_searchFilter);
+    // Side by side in a wide window, one below the other in a narrow one (reflowForWidth).
+    auto *filter = new QBoxLayout(QBoxLayout::LeftToRight, m_searchFilter);
     filter->setContentsMargins(0, 0, 0, 0);
     filter->setSpacing(8);
+    m_searchFilterFlow = filter;
 
     m_searchFilterLeft = new QWidget(m_searchFilter);
     m_searchFilterLeft->setObjectName(QStringLiteral("Panel_dummy_searchfilter_left"));
@@ -276,26 +279,37 @@ QWidget *AddBookPage::buildOptionsPanel()
     filter->addWidget(rightHalf, 1);
     layout->addWidget(m_searchFilter);
 
+    // The two switches and the result count: one line, or two lines in a narrow window.
     auto *options = new QWidget(panel);
     options->setObjectName(QStringLiteral("ScrollBox_addbook_options"));
-    auto *row = new QHBoxLayout(options);
+    auto *row = new QBoxLayout(QBoxLayout::LeftToRight, options);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
-    auto *never = new TWUF_AutoSizeCheckBox(options);
+    row->setSpacing(4);
+    m_optionsFlow = row;
+    auto *switches = new QWidget(options);
+    auto *switchRow = new QHBoxLayout(switches);
+    switchRow->setContentsMargins(0, 0, 0, 0);
+    switchRow->setSpacing(10);
+    auto *never = new TWUF_AutoSizeCheckBox(switches);
     never->setObjectName(QStringLiteral("CheckBox_Setup_NeverLoadImage"));
-    auto *autoGet = new TWUF_AutoSizeCheckBox(options);
+    auto *autoGet = new TWUF_AutoSizeCheckBox(switches);
     autoGet->setObjectName(QStringLiteral("CheckBox_Setup_ISBNAutoGet"));
-    auto *limitLabel = new QLabel(options);
+    switchRow->addWidget(never);
+    switchRow->addWidget(autoGet);
+    m_resultLimit = new QWidget(options);
+    auto *limitRow = new QHBoxLayout(m_resultLimit);
+    limitRow->setContentsMargins(0, 0, 0, 0);
+    limitRow->setSpacing(6);
+    auto *limitLabel = new QLabel(m_resultLimit);
     limitLabel->setObjectName(QStringLiteral("Label_SpinEdit_Setup_ISBNApiWWW"));
-    auto *limit = new QSpinBox(options);
+    auto *limit = new QSpinBox(m_resultLimit);
     limit->setObjectName(QStringLiteral("SpinEdit_Setup_ISBNApiWWW"));
     limit->setRange(1, 1000);
     limitLabel->setBuddy(limit);
-    row->addWidget(never);
-    row->addWidget(autoGet);
-    row->addStretch(1);
-    row->addWidget(limitLabel);
-    row->addWidget(limit);
+    limitRow->addWidget(limitLabel);
+    limitRow->addWidget(limit);
+    row->addWidget(switches, 0, Qt::AlignLeft);
+    row->addWidget(m_resultLimit, 1, Qt::AlignRight);
     layout->addWidget(options);
     layout->addStretch(1);
     return panel;
@@ -321,6 +335,7 @@ QWidget *AddBookPage::buildFieldsArea()
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(6);
     scroll->setWidget(form);
+    form->installEventFilter(this);
 
     auto fieldCaption = [form](const QString &name) {
         auto *label = new QLabel(form);
@@ -478,4 +493,3 @@ QWidget *AddBookPage::buildCoverPanel()
     connect(m_imageDownload, &QPushButton::clicked, this, &AddBookPage::Panel_addbook_image_downloadClick);
     return panel;
 }
-

@@ -82,7 +82,6 @@ void AddBookPage::updateCoverView()
     auto *label = static_cast<CoverLabel *>(m_image);
     label->picture = *m_coverImage;
     label->setProperty("enlarged", m_coverLarge);
-    label->setText(m_coverImage->isNull() ? QStringLiteral("—") : QString());
     label->update();
 }
 
@@ -168,7 +167,8 @@ void AddBookPage::coverDownloadEnded(const QString &failure)
     // only keeps the button ready, rather than a message box per clicked row.
     if (m_coverDownloadAsked)
         message(GetLangString(QStringLiteral("sKavu_AddBook_Caption")),
-                GetLangString(QStringLiteral("sKavu_AddBook_CoverFailed")).arg(failure.toHtmlEscaped()), false);
+                GetLangString(QStringLiteral("sKavu_AddBook_CoverFailed")).arg(failure.toHtmlEscaped()),
+                false);
 }
 
 void AddBookPage::Panel_addbook_image_downloadClick()
@@ -413,6 +413,8 @@ void AddBookPage::autoLookupTimeout()
 
 bool AddBookPage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::LayoutRequest && m_fieldsForm && m_memo && watched == m_memo->parentWidget())
+        fitFieldsForm();
     if (event->type() == QEvent::KeyPress) {
         auto *edit = qobject_cast<TWUF_WatermarkEdit *>(watched);
         if (edit && m_lookupEdits.contains(edit)) {

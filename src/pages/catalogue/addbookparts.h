@@ -179,7 +179,8 @@ inline QComboBox *lookupList(const QString &name, const QString &placeholder, QW
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMaxVisibleItems(25);
-    box->setMinimumContentsLength(12);
+    // Narrow enough for the smallest window; the dropped-down list has its own width.
+    box->setMinimumContentsLength(7);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     // The dropped-down list is at least 225 px wide, on the desktop's info-tip colour (a style
     // sheet: the combo box hands its own palette to the list on every showing).
@@ -210,6 +211,7 @@ inline const char *const kPageRules = R"(
 QLabel[kavuRole="field"] { color: #3a4a5c; padding-right: 4px; }
 QPushButton[kavuRole="stop"]:hover { background: #f6d5d5; }
 QPushButton[kavuRole="small"] { padding: 2px 0px; min-width: 26px; max-width: 26px; font-weight: bold; }
+QLabel#Image_addbook { color: #8a96a3; }
 QToolButton { border: none; }
 QToolButton:hover { background: #e3ecf7; border-radius: 3px; }
 )";

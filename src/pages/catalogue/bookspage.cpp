@@ -734,4 +734,13 @@ void BooksPage::applyProportionalLayout()
                 setControlTop(below, dbImage->y() + dbImage->height());
         }
     }
+    // In a narrow window the filter's hint and its divider give way to the controls instead of
+    // being cut off; the help explains the filter as well.
+    if (auto *hint = m_filterPanel->findChild<TWUF_HTMLLabel *>(
+            QStringLiteral("WUF_HTMLLabel_books_filter_description"))) {
+        const int controls = m_filterEdit->parentWidget()->minimumSizeHint().width() + 64;
+        const bool room = m_main->width() >= hint->contentSize().width() + controls;
+        hint->setVisible(room);
+        m_filterPanel->layout()->itemAt(1)->widget()->setVisible(room);
+    }
 }

@@ -1,5 +1,7 @@
 #include "pages/catalogue/editbookpage.h"
 
+#include "pages/catalogue/missingfield.h"
+
 #include "base/appstate.h"
 #include "ui/kavupage.h"
 #include "features/catalogue/bookwriter.h"
@@ -465,10 +467,11 @@ bool EditBookPage::loadCoverFile(const QString &path)
 {
     const TCoverFile cover = LoadCoverFile(path);
     if (!cover.ok()) {
-        ShowMessageBox_Thread({GetLangString(QStringLiteral("sKavu_EditBook_CoverCaption")),
-                               GetLangString(QStringLiteral("sKavu_EditBook_CoverNotLoaded"))
-                                   .arg(QFileInfo(path).fileName().toHtmlEscaped(), cover.Error.toHtmlEscaped()),
-                               GetLangString(QStringLiteral("Message_OK"))});
+        ShowMessageBox_Thread(
+            {GetLangString(QStringLiteral("sKavu_EditBook_CoverCaption")),
+             GetLangString(QStringLiteral("sKavu_EditBook_CoverNotLoaded"))
+                 .arg(QFileInfo(path).fileName().toHtmlEscaped(), cover.Error.toHtmlEscaped()),
+             GetLangString(QStringLiteral("Message_OK"))});
         return false;
     }
     showCover(cover.Bytes);
@@ -580,9 +583,12 @@ bool EditBookPage::Panel_editbook_saveClick()
     const QString idText = m_id->text().trimmed();
     bool isNumber = false;
     const qint64 bookId = idText.toLongLong(&isNumber);
-    if (!books || idText.isEmpty() || !isNumber || books->indexOfId(bookId) < 0 ||
-        m_title->text().trimmed().isEmpty())
+    if (!books || idText.isEmpty() || !isNumber || books->indexOfId(bookId) < 0)
         return false;
+    if (m_title->text().trimmed().isEmpty()) {
+        markMissingField(m_title);
+        return false;
+    }
     TEditBookInput input;
     // The question comes before any write, so no transaction stays open while the dialog waits.
     input.Author = resolveAuthor(m_lastName->text().trimmed(), m_firstName->text().trimmed());
@@ -635,7 +641,8 @@ void EditBookPage::applyProportionalLayout()
     if (QWidget *lastName = find("WUF_WatermarkEdit_editbook_author_lastname")) {
         if (QWidget *panel10 = find("Panel10")) {
             const QMargins margins = lastName->contentsMargins();
-            setControlWidth(lastName, roundHalfEven(panel10->width() / 2.0) - margins.left() - margins.right());
+            setControlWidth(lastName,
+                            roundHalfEven(panel10->width() / 2.0) - margins.left() - margins.right());
         }
     }
 }

@@ -7,13 +7,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-
-void TSetupPage::buildColumnRows(QWidget *parent, QGridLayout *grid, int firstRow, const TSetupColumnGroup &group,
-                                 bool detail)
+void TSetupPage::buildColumnRows(QWidget *parent, QGridLayout *grid, int firstRow,
+                                 const TSetupColumnGroup &group, bool detail)
 {
     for (int row = 0; row < group.rows.size(); ++row) {
         QLabel *panel = newFontPanel(parent, group.panel(row));
@@ -31,9 +31,14 @@ void TSetupPage::buildColumnRows(QWidget *parent, QGridLayout *grid, int firstRo
             grid->addWidget(button, at, 3);
             continue;
         }
-        // Detail rows carry a caption switch and colour too: two lines each.
+        // Detail rows carry a caption switch and colour too: two lines each. The button stands
+        // beside the font preview, so that the second line fits the smallest window.
         const int at = firstRow + 2 * row;
-        grid->addWidget(panel, at, 0, 1, 6);
+        auto *previewLine = new QHBoxLayout;
+        previewLine->setSpacing(6);
+        previewLine->addWidget(panel, 1);
+        previewLine->addWidget(button);
+        grid->addLayout(previewLine, at, 0, 1, 6);
         grid->addWidget(alignmentCaption, at + 1, 0, Qt::AlignRight);
         grid->addWidget(alignment, at + 1, 1);
         QCheckBox *captionOn = newCheckBox(parent, detailCaptionCheckBox(row), true);
@@ -44,7 +49,6 @@ void TSetupPage::buildColumnRows(QWidget *parent, QGridLayout *grid, int firstRo
         grid->addWidget(captionOn, at + 1, 2, Qt::AlignRight);
         grid->addWidget(captionLabel, at + 1, 3);
         grid->addWidget(newColorBox(parent, detailCaptionColorBox(row)), at + 1, 4);
-        grid->addWidget(button, at + 1, 5);
         grid->setRowMinimumHeight(at + 1, 30);
     }
 }
@@ -54,7 +58,9 @@ void TSetupPage::addColourPair(QWidget *parent, QGridLayout *grid, int row, cons
 {
     for (int i = 0; i < 2; ++i) {
         const QString suffix = i == 0 ? QStringLiteral("A") : QStringLiteral("B");
-        grid->addWidget(newLabelledLine(parent, labelPrefix + suffix, newColorBox(parent, colourPrefix + suffix)), row, i);
+        grid->addWidget(
+            newLabelledLine(parent, labelPrefix + suffix, newColorBox(parent, colourPrefix + suffix)), row,
+            i);
     }
 }
 
@@ -79,26 +85,28 @@ QWidget *TSetupPage::buildGridSection(const QString &name, const QString &headin
 
 QWidget *TSetupPage::buildAuthorSection()
 {
-    return buildGridSection(QStringLiteral("Panel_dummy_setup_author"), QStringLiteral("Label_Setup_Heading_Author"),
-                            {"CheckBox_Setup_addauthor_clearfields", "CheckBox_Setup_addauthor_AutoSizeWidth",
-                             "CheckBox_Setup_addauthor_DrawColor", "Checkbox_Setup_addauthor_EigenerFont"},
-                            QStringLiteral("Label_Setup_addauthor_DataGridBackGround"),
-                            QStringLiteral("ColorBox_Setup_addauthor_DataGridBackGround"), authorColumnGroup());
+    return buildGridSection(
+        QStringLiteral("Panel_dummy_setup_author"), QStringLiteral("Label_Setup_Heading_Author"),
+        {"CheckBox_Setup_addauthor_clearfields", "CheckBox_Setup_addauthor_AutoSizeWidth",
+         "CheckBox_Setup_addauthor_DrawColor", "Checkbox_Setup_addauthor_EigenerFont"},
+        QStringLiteral("Label_Setup_addauthor_DataGridBackGround"),
+        QStringLiteral("ColorBox_Setup_addauthor_DataGridBackGround"), authorColumnGroup());
 }
 
 QWidget *TSetupPage::buildBookSection()
 {
-    return buildGridSection(QStringLiteral("Panel_dummy_setup_fontandcolor"),
-                            QStringLiteral("Label_Setup_Heading_FontAndColor"),
-                            {"CheckBox_Setup_AutoSizeWidth", "CheckBox_Setup_DrawColor", "CheckBox_DBGrid_Kavu_EigenerFont"},
-                            QStringLiteral("Label_Setup_DataGridBackGround"),
-                            QStringLiteral("ColorBox_Setup_DataGridBackGround"), bookColumnGroup());
+    return buildGridSection(
+        QStringLiteral("Panel_dummy_setup_fontandcolor"), QStringLiteral("Label_Setup_Heading_FontAndColor"),
+        {"CheckBox_Setup_AutoSizeWidth", "CheckBox_Setup_DrawColor", "CheckBox_DBGrid_Kavu_EigenerFont"},
+        QStringLiteral("Label_Setup_DataGridBackGround"), QStringLiteral("ColorBox_Setup_DataGridBackGround"),
+        bookColumnGroup());
 }
 
 QWidget *TSetupPage::buildDetailSection()
 {
     QVBoxLayout *layout = nullptr;
-    QWidget *section = newSection(QStringLiteral("Panel_dummy_setup_detail"), QStringLiteral("Label_Setup_Heading_Detail"), &layout);
+    QWidget *section = newSection(QStringLiteral("Panel_dummy_setup_detail"),
+                                  QStringLiteral("Label_Setup_Heading_Detail"), &layout);
 
     QGridLayout *grid = nullptr;
     QWidget *parts = newCheckGrid(section,
@@ -112,9 +120,10 @@ QWidget *TSetupPage::buildDetailSection()
 
     layout->addWidget(newHeading(section, QStringLiteral("Label_Setup_Heading_DetailLines")));
     QStringList lineChecks;
-    for (const char *line : {"ID", "book_name", "book_publishdate", "book_price", "book_author", "book_publisher",
-                             "book_borrow_to", "book_borrow_date", "book_isbn10", "book_isbn13", "book_description",
-                             "book_thumbnail", "book_regal", "book_regalfach", "book_rating"})
+    for (const char *line :
+         {"ID", "book_name", "book_publishdate", "book_price", "book_author", "book_publisher",
+          "book_borrow_to", "book_borrow_date", "book_isbn10", "book_isbn13", "book_description",
+          "book_thumbnail", "book_regal", "book_regalfach", "book_rating"})
         lineChecks.append(QStringLiteral("CheckBox_Setup_ShowDetailText_") + QString::fromLatin1(line));
     QWidget *lines = newCheckGrid(section, lineChecks, 3);
     layout->addWidget(lines);

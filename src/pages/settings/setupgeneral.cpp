@@ -8,6 +8,7 @@
 #include "ui/twuf_htmllabel.h"
 #include "ui/twuf_watermarkedit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -70,7 +71,8 @@ QPixmap defaultPdfBackgroundPicture()
 QWidget *TSetupPage::buildGeneralSection()
 {
     QVBoxLayout *layout = nullptr;
-    QWidget *section = newSection(QStringLiteral("Panel_dummy_setup_general"), QStringLiteral("Label_Setup_Heading_General"), &layout);
+    QWidget *section = newSection(QStringLiteral("Panel_dummy_setup_general"),
+                                  QStringLiteral("Label_Setup_Heading_General"), &layout);
 
     QGridLayout *grid = nullptr;
     QWidget *options = newOptionGrid(section, &grid);
@@ -84,14 +86,16 @@ QWidget *TSetupPage::buildGeneralSection()
     addCheck("CheckBox_Setup_ShowSplash", 2);
     ++row;
     addCheck("CheckBox_Setup_MauszeigerTipps");
-    grid->addWidget(newLabelledLine(options, QStringLiteral("Label_Setup_MouseInfo_ShowTime"),
-                                    newSpinBox(options, QStringLiteral("SpinEdit_Setup_Mauszeigertipps"), 0, 22500, 250)),
-                    row, 2);
+    grid->addWidget(
+        newLabelledLine(options, QStringLiteral("Label_Setup_MouseInfo_ShowTime"),
+                        newSpinBox(options, QStringLiteral("SpinEdit_Setup_Mauszeigertipps"), 0, 22500, 250)),
+        row, 2);
     ++row;
     addCheck("CheckBox_Setup_MessageBox_AutoHide");
-    grid->addWidget(newLabelledLine(options, QStringLiteral("Label_Setup_MessageBox_AutoHide"),
-                                    newSpinBox(options, QStringLiteral("SpinEdit_Setup_MessageBox_AutoHide"), 5, 300)),
-                    row, 2);
+    grid->addWidget(
+        newLabelledLine(options, QStringLiteral("Label_Setup_MessageBox_AutoHide"),
+                        newSpinBox(options, QStringLiteral("SpinEdit_Setup_MessageBox_AutoHide"), 5, 300)),
+        row, 2);
     ++row;
     addCheck("CheckBox_Setup_LessQuestions");
     addCheck("CheckBox_Setup_NoQuestions", 2);
@@ -123,7 +127,14 @@ QWidget *TSetupPage::buildGeneralSection()
     auto *apply = new TWUF_HTMLLabel(language);
     apply->setObjectName(QStringLiteral("WUF_HTMLLabel_Setup_Language"));
     apply->setCursor(Qt::PointingHandCursor);
-    apply->setMinimumSize(180, 30);
+    apply->setMinimumSize(180, 28);
+    // It acts as a button: the page's font, centred on a button-like field, not a 16 pt heading.
+    apply->setFont(QApplication::font());
+    apply->setTextAlignment(TWUF_HTMLLabel::taCenter);
+    apply->setTextvAlignment(TWUF_HTMLLabel::tvaMiddle);
+    QPalette applyColors = apply->palette();
+    applyColors.setColor(QPalette::Window, QColor(0xE3, 0xEC, 0xF7));
+    apply->setPalette(applyColors);
     apply->setAutoFillBackground(true);
     apply->setEnabled(false);
     line->addWidget(caption);
@@ -142,19 +153,21 @@ QWidget *TSetupPage::buildGeneralSection()
 QWidget *TSetupPage::buildPrintSection()
 {
     QVBoxLayout *layout = nullptr;
-    QWidget *section = newSection(QStringLiteral("Panel_dummy_setup_print"), QStringLiteral("Label_Setup_Heading_Print"), &layout);
+    QWidget *section = newSection(QStringLiteral("Panel_dummy_setup_print"),
+                                  QStringLiteral("Label_Setup_Heading_Print"), &layout);
 
-    layout->addWidget(newCheckGrid(section,
-                                   {"CheckBox_Setup_Print_EndlessHeight", "CheckBox_Setup_PDFExport_ShowDialog",
-                                    "CheckBox_Setup_PDFExport_ShowProgress", "CheckBox_Setup_PDFExport_OpenAfterExport"},
-                                   2));
+    layout->addWidget(
+        newCheckGrid(section,
+                     {"CheckBox_Setup_Print_EndlessHeight", "CheckBox_Setup_PDFExport_ShowDialog",
+                      "CheckBox_Setup_PDFExport_ShowProgress", "CheckBox_Setup_PDFExport_OpenAfterExport"},
+                     2));
     QGridLayout *grid = nullptr;
 
     layout->addWidget(newHeading(section, QStringLiteral("Label_Setup_PDFGeneral")));
     QWidget *info = newOptionGrid(section, &grid);
-    const char *infoEdits[] = {"WUF_WatermarkEdit_Setup_PDFTitle",    "WUF_WatermarkEdit_Setup_PDFAuthor",
-                               "WUF_WatermarkEdit_Setup_PDFSubject",  "WUF_WatermarkEdit_Setup_PDFKeywords",
-                               "WUF_WatermarkEdit_Setup_PDFCreator",  "WUF_WatermarkEdit_Setup_PDFProducer"};
+    const char *infoEdits[] = {"WUF_WatermarkEdit_Setup_PDFTitle",   "WUF_WatermarkEdit_Setup_PDFAuthor",
+                               "WUF_WatermarkEdit_Setup_PDFSubject", "WUF_WatermarkEdit_Setup_PDFKeywords",
+                               "WUF_WatermarkEdit_Setup_PDFCreator", "WUF_WatermarkEdit_Setup_PDFProducer"};
     for (int i = 0; i < 6; ++i) {
         auto *edit = new TWUF_WatermarkEdit(info);
         edit->setObjectName(QString::fromLatin1(infoEdits[i]));
@@ -203,10 +216,11 @@ QWidget *TSetupPage::buildPrintSection()
     // the mouse button is held on it; then the permissions.
     layout->addWidget(newHeading(section, QStringLiteral("Label_Setup_PDFProtectionFlags")));
     QWidget *protection = newOptionGrid(section, &grid);
-    const char *passwords[][3] = {
-        {"Label_Setup_PDFUserPasswordCaption", "WUF_WatermarkEdit_Setup_PDFUserPassword", "Image_Setup_PDFUserPassword"},
-        {"Label_Setup_PDFOwnerPasswordCaption", "WUF_WatermarkEdit_Setup_PDFOwnerPassword",
-         "Image_Setup_PDFOwnerPassword"}};
+    const char *passwords[][3] = {{"Label_Setup_PDFUserPasswordCaption",
+                                   "WUF_WatermarkEdit_Setup_PDFUserPassword", "Image_Setup_PDFUserPassword"},
+                                  {"Label_Setup_PDFOwnerPasswordCaption",
+                                   "WUF_WatermarkEdit_Setup_PDFOwnerPassword",
+                                   "Image_Setup_PDFOwnerPassword"}};
     for (int i = 0; i < 2; ++i) {
         QLabel *caption = newLabel(protection, QString::fromLatin1(passwords[i][0]));
         auto *edit = new TWUF_WatermarkEdit(protection);
@@ -226,17 +240,18 @@ QWidget *TSetupPage::buildPrintSection()
     const char *permissions[] = {"CheckBox_Setup_PDFExport_PF_ePrint", "CheckBox_Setup_PDFExport_PF_eModify",
                                  "CheckBox_Setup_PDFExport_PF_eCopy", "CheckBox_Setup_PDFExport_PF_eAnnot"};
     for (int i = 0; i < 4; ++i)
-        grid->addWidget(newCheckBox(protection, QString::fromLatin1(permissions[i])), 2 + i / 2, i % 2 == 0 ? 0 : 1,
-                        1, i % 2 == 0 ? 1 : 2);
+        grid->addWidget(newCheckBox(protection, QString::fromLatin1(permissions[i])), 2 + i / 2,
+                        i % 2 == 0 ? 0 : 1, 1, i % 2 == 0 ? 1 : 2);
     grid->setColumnStretch(1, 1);
     layout->addWidget(protection);
 
     layout->addWidget(newHeading(section, QStringLiteral("Label_Setup_PDFViewerTab")));
-    layout->addWidget(newCheckGrid(section,
-                                   {"CheckBox_Setup_PDFExport_HideToolbar", "CheckBox_Setup_PDFExport_HideMenubar",
-                                    "CheckBox_Setup_PDFExport_HideWindowUI", "CheckBox_Setup_PDFExport_FitWindow",
-                                    "CheckBox_Setup_PDFExport_CenterWindow", "CheckBox_Setup_PDFExport_PrintScaling"},
-                                   2));
+    layout->addWidget(
+        newCheckGrid(section,
+                     {"CheckBox_Setup_PDFExport_HideToolbar", "CheckBox_Setup_PDFExport_HideMenubar",
+                      "CheckBox_Setup_PDFExport_HideWindowUI", "CheckBox_Setup_PDFExport_FitWindow",
+                      "CheckBox_Setup_PDFExport_CenterWindow", "CheckBox_Setup_PDFExport_PrintScaling"},
+                     2));
     return section;
 }
 
@@ -253,8 +268,8 @@ void TSetupPage::updateBackgroundPreview()
     if (path && !path->text().isEmpty() && QFileInfo(path->text()).isFile())
         picture = readPicture(path->text());
     const QPixmap shown = picture.isNull() ? defaultPdfBackgroundPicture() : QPixmap::fromImage(picture);
-    m_backgroundPreview->setPixmap(
-        shown.scaled(m_backgroundPreview->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_backgroundPreview->setPixmap(shown.scaled(m_backgroundPreview->size() - QSize(4, 4),
+                                                Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void TSetupPage::chooseBackground()
@@ -270,14 +285,16 @@ void TSetupPage::chooseBackground()
         ShowMessageBox_Thread();
         return;
     }
-    if (auto *path = findChild<QLineEdit *>(QStringLiteral("WUF_WatermarkEdit_Setup_PDFExport_BackgroundChoose")))
+    if (auto *path =
+            findChild<QLineEdit *>(QStringLiteral("WUF_WatermarkEdit_Setup_PDFExport_BackgroundChoose")))
         path->setText(file);
     Setup_Click();
 }
 
 void TSetupPage::clearBackground()
 {
-    if (auto *path = findChild<QLineEdit *>(QStringLiteral("WUF_WatermarkEdit_Setup_PDFExport_BackgroundChoose")))
+    if (auto *path =
+            findChild<QLineEdit *>(QStringLiteral("WUF_WatermarkEdit_Setup_PDFExport_BackgroundChoose")))
         path->clear();
     updateBackgroundPreview();
     Setup_Click();

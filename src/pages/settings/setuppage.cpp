@@ -55,11 +55,16 @@ TSetupPage::FontChooser &fontChooser()
 // also over a spin box or a list, so that scrolling never changes a value by accident.
 bool isWheelScrollBox(const QObject *object)
 {
-    static const QStringList names = {
-        QStringLiteral("ScrollBox_setup"), QStringLiteral("ScrollBox_addbook"),
-        QStringLiteral("ScrollBox_addbook_options"), QStringLiteral("ScrollBox_editbook"),
-        QStringLiteral("ScrollBox4"), QStringLiteral("ScrollBox5"), QStringLiteral("ScrollBox6"),
-        QStringLiteral("ScrollBox7"), QStringLiteral("ScrollBox8"), QStringLiteral("ScrollBox9")};
+    static const QStringList names = {QStringLiteral("ScrollBox_setup"),
+                                      QStringLiteral("ScrollBox_addbook"),
+                                      QStringLiteral("ScrollBox_addbook_options"),
+                                      QStringLiteral("ScrollBox_editbook"),
+                                      QStringLiteral("ScrollBox4"),
+                                      QStringLiteral("ScrollBox5"),
+                                      QStringLiteral("ScrollBox6"),
+                                      QStringLiteral("ScrollBox7"),
+                                      QStringLiteral("ScrollBox8"),
+                                      QStringLiteral("ScrollBox9")};
     return qobject_cast<const QScrollArea *>(object) && names.contains(object->objectName());
 }
 
@@ -83,7 +88,7 @@ constexpr char kPageStyle[] = R"(
 QLabel[kavuRole="pagecaption"] { background: #2f5d8a; color: white; padding: 6px 10px; font-weight: bold; }
 QLabel[kavuRole="heading"] { color: #1f3550; font-weight: bold; padding-top: 4px; border-bottom: 1px solid #c9d5e4; }
 QFrame[kavuRole="section"] { background: #fafbfd; border: 1px solid #d5dde8; border-radius: 4px; }
-QFrame[kavuRole="section"] QLabel, QFrame[kavuRole="section"] QCheckBox, QFrame[kavuRole="section"] QRadioButton { background: transparent; }
+QFrame[kavuRole="section"] QLabel { background: transparent; }
 QLabel[kavuRole="fontpanel"] { background: white; border: 1px solid #c9d5e4; padding: 3px 6px; }
 QLabel[kavuRole="fontpanel"]:hover { border-color: #3f7cc0; }
 )";
@@ -340,14 +345,17 @@ void TSetupPage::onChanged(QObject *control)
         return;
     Setup_Click();
     const QString name = control->objectName();
-    if (nameIs(control, "CheckBox_Setup_MauszeigerTipps") || nameIs(control, "SpinEdit_Setup_Mauszeigertipps")) {
+    if (nameIs(control, "CheckBox_Setup_MauszeigerTipps") ||
+        nameIs(control, "SpinEdit_Setup_Mauszeigertipps")) {
         applyToolTipOption();
     } else if (nameIs(control, "CheckBox_Setup_ShowVersionInCaption")) {
         emit windowTitleOptionChanged();
     } else if (nameIs(control, "CheckBox_Setup_HoverNavigation")) {
         emit navigationLookOptionChanged();
-    } else if (nameIs(control, "CheckBox_Setup_ShowDetailImage") || nameIs(control, "CheckBox_Setup_ShowDetailText") ||
-               nameIs(control, "CheckBox_Setup_ShowDetailMemo") || nameIs(control, "CheckBox_Setup_ShowDetailRating")) {
+    } else if (nameIs(control, "CheckBox_Setup_ShowDetailImage") ||
+               nameIs(control, "CheckBox_Setup_ShowDetailText") ||
+               nameIs(control, "CheckBox_Setup_ShowDetailMemo") ||
+               nameIs(control, "CheckBox_Setup_ShowDetailRating")) {
         applyDetailOptions(true);
     } else if (name.startsWith(QLatin1String("CheckBox_Setup_ShowDetailText_")) ||
                name.startsWith(QLatin1String("ComboBox_Setup_Alignment_Detail_")) ||
@@ -359,7 +367,8 @@ void TSetupPage::onChanged(QObject *control)
             detail->applyDrawingStyle();
             detail->list()->viewport()->update();
         }
-    } else if (nameIs(control, "CheckBox_Setup_MenuItemColors") || nameIs(control, "CheckBox_Setup_Menu_Trennlinien")) {
+    } else if (nameIs(control, "CheckBox_Setup_MenuItemColors") ||
+               nameIs(control, "CheckBox_Setup_Menu_Trennlinien")) {
         applyMenuItemColors();
     }
 }
@@ -426,8 +435,8 @@ void TSetupPage::reportFileFailure(const QString &what)
         ProgramText(QStringLiteral("sKavu_Setup_FileFailed"))
             .arg(what, QDir::toNativeSeparators(SetupData.MainForm.aPath + QStringLiteral("setup/") +
                                                 SetupData.MainForm.aFileName));
-    TForm_MessageBox::instance()->SetCombinedProperty({ProgramText(QStringLiteral("sKavu_Setup_Caption")), message,
-                                                       GetLangString(QStringLiteral("Message_OK"))});
+    TForm_MessageBox::instance()->SetCombinedProperty({ProgramText(QStringLiteral("sKavu_Setup_Caption")),
+                                                       message, GetLangString(QStringLiteral("Message_OK"))});
     ShowMessageBox_Thread();
 }
 
@@ -510,7 +519,8 @@ bool TSetupPage::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     case QEvent::MouseButtonPress:
-        if (nameIs(watched, "Image_Setup_PDFUserPassword") || nameIs(watched, "Image_Setup_PDFOwnerPassword")) {
+        if (nameIs(watched, "Image_Setup_PDFUserPassword") ||
+            nameIs(watched, "Image_Setup_PDFOwnerPassword")) {
             const QString edit = watched->objectName().endsWith(QLatin1String("UserPassword"))
                                      ? QStringLiteral("WUF_WatermarkEdit_Setup_PDFUserPassword")
                                      : QStringLiteral("WUF_WatermarkEdit_Setup_PDFOwnerPassword");
@@ -522,7 +532,8 @@ bool TSetupPage::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease: {
         if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
             break;
-        if (nameIs(watched, "Image_Setup_PDFUserPassword") || nameIs(watched, "Image_Setup_PDFOwnerPassword")) {
+        if (nameIs(watched, "Image_Setup_PDFUserPassword") ||
+            nameIs(watched, "Image_Setup_PDFOwnerPassword")) {
             for (auto *field : findChildren<QLineEdit *>()) {
                 if (field->objectName().endsWith(QLatin1String("Password")))
                     updatePasswordMask(field);
@@ -544,7 +555,8 @@ bool TSetupPage::eventFilter(QObject *watched, QEvent *event)
             }
         }
         const QString name = watched->objectName();
-        if (watched->isWidgetType() && watched->property("kavuRole").toString() == QLatin1String("fontpanel") &&
+        if (watched->isWidgetType() &&
+            watched->property("kavuRole").toString() == QLatin1String("fontpanel") &&
             (name.contains(QLatin1String("Panel_Setup_Font"), Qt::CaseInsensitive) ||
              name.contains(QLatin1String("Panel_Setup_addauthor"), Qt::CaseInsensitive) ||
              name.contains(QLatin1String("Panel_Setup_Detail"), Qt::CaseInsensitive))) {
@@ -605,8 +617,10 @@ void TSetupPage::ApplyToAllClick(QWidget *button)
             return;
         const TKavuFont font = kavuPanelFont(sourcePanel);
         const int alignment = sourceAlignment ? sourceAlignment->currentIndex() : 0;
-        const QCheckBox *sourceCheck = detail ? findChild<QCheckBox *>(detailCaptionCheckBox(source)) : nullptr;
-        const TKavuColorBox *sourceColour = detail ? findChild<TKavuColorBox *>(detailCaptionColorBox(source)) : nullptr;
+        const QCheckBox *sourceCheck =
+            detail ? findChild<QCheckBox *>(detailCaptionCheckBox(source)) : nullptr;
+        const TKavuColorBox *sourceColour =
+            detail ? findChild<TKavuColorBox *>(detailCaptionColorBox(source)) : nullptr;
         const bool captionOn = sourceCheck && sourceCheck->isChecked();
         const int captionColour = sourceColour ? sourceColour->colorValue() : 0;
 
@@ -618,7 +632,8 @@ void TSetupPage::ApplyToAllClick(QWidget *button)
             if (detail) {
                 if (auto *check = findChild<QCheckBox *>(detailCaptionCheckBox(row)))
                     check->setChecked(captionOn);
-                if (auto *colourBox = findChild<TKavuColorBox *>(detailCaptionColorBox(row)); colourBox && sourceColour)
+                if (auto *colourBox = findChild<TKavuColorBox *>(detailCaptionColorBox(row));
+                    colourBox && sourceColour)
                     colourBox->setColorValue(captionColour);
             } else if (auto *list = findChild<QComboBox *>(group->alignment(row))) {
                 list->setCurrentIndex(alignment);
@@ -674,9 +689,10 @@ void TSetupPage::MenuSchemeClick(int scheme)
     if (!SetupData.General.CheckBox_Setup_NoQuestions_inSetup &&
         askYesNo(this, ProgramText(QStringLiteral("sKavu_Setup_Caption")),
                  GetLangString(QStringLiteral("c_Dlg_SetupVorschlagPage"))) != QMessageBox::Yes) {
-        TForm_MessageBox::instance()->SetCombinedProperty({ProgramText(QStringLiteral("sKavu_Setup_Caption")),
-                                                           GetLangString(QStringLiteral("MSGB_VorschlagPage_False")),
-                                                           GetLangString(QStringLiteral("Message_OK"))});
+        TForm_MessageBox::instance()->SetCombinedProperty(
+            {ProgramText(QStringLiteral("sKavu_Setup_Caption")),
+             GetLangString(QStringLiteral("MSGB_VorschlagPage_False")),
+             GetLangString(QStringLiteral("Message_OK"))});
         ShowMessageBox_Thread();
         return;
     }
@@ -698,9 +714,10 @@ void TSetupPage::MenuSchemeClick(int scheme)
         m_applying = false;
     }
     if (!SetupData.General.CheckBox_Setup_NoMessages_inSetup) {
-        TForm_MessageBox::instance()->SetCombinedProperty({ProgramText(QStringLiteral("sKavu_Setup_Caption")),
-                                                           GetLangString(QStringLiteral("MSGB_VorschlagPage_True")),
-                                                           GetLangString(QStringLiteral("Message_OK"))});
+        TForm_MessageBox::instance()->SetCombinedProperty(
+            {ProgramText(QStringLiteral("sKavu_Setup_Caption")),
+             GetLangString(QStringLiteral("MSGB_VorschlagPage_True")),
+             GetLangString(QStringLiteral("Message_OK"))});
         ShowMessageBox_Thread();
     }
     Setup_Click();
