@@ -1,5 +1,7 @@
 #include "ui/booklistbar.h"
 
+#include <algorithm>
+
 #include "ui/icons.h"
 #include "ui/twuf_htmllabel.h"
 #include "ui/twuf_imagelabel.h"
@@ -132,6 +134,42 @@ TBookListBar::TBookListBar(QWidget *parent) : TNavigationBar(parent)
         layout->addWidget(label);
         m_labels.append(label);
     }
+}
+
+void TBookListBar::resizeEvent(QResizeEvent *event)
+{
+    TNavigationBar::resizeEvent(event);
+    // The room for the counter changed with the window.
+    if (!m_counterWidest.isEmpty())
+        setCounterText(m_counterHtml, m_counterWidest);
+}
+
+void TBookListBar::setCounterText(const QString &html, const QString &widest)
+{
+    m_counterHtml = html;
+    m_counterWidest = widest;
+    m_counter->setHTMLText(widest);
+    // The room the labels leave; a very large catalogue in a small window gets a smaller counter
+    // rather than one that runs under the filter label.
+    const int others = layout()->minimumSize().width() - m_counter->minimumWidth();
+    const int room = std::max(150, width() - others);
+    QFont font = m_counter->font();
+    // A size this bar did not set came from outside (the label's own, a setting): it is the full size.
+    if (font.pointSizeF() != m_counterShownSize)
+        m_counterFullSize = font.pointSizeF();
+    font.setPointSizeF(m_counterFullSize);
+    m_counter->setFont(font);
+    int need = m_counter->sizeHint().width() + 4;
+    if (need > room) {
+        font.setPointSizeF(std::max(m_counterFullSize * 0.6, m_counterFullSize * room / need));
+        m_counter->setFont(font);
+        need = std::min(room, m_counter->sizeHint().width() + 4);
+    }
+    m_counterShownSize = font.pointSizeF();
+    const int minimum = std::max(150, need);
+    if (m_counter->minimumWidth() != minimum)
+        m_counter->setMinimumWidth(minimum);
+    m_counter->setHTMLText(html);
 }
 
 TWUF_ImageLabel *TBookListBar::label(const QString &name) const

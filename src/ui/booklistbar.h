@@ -29,14 +29,25 @@ class TBookListBar : public TNavigationBar
 public:
     explicit TBookListBar(QWidget *parent = nullptr);
 
+    // Shows the counter; it keeps the width of widest (the same counter at its largest numbers), so
+    // the bar does not shift while the record number grows and nothing of it is cut.
+    void setCounterText(const QString &html, const QString &widest);
     TWUF_HTMLLabel *counter() const { return m_counter; }
     // The eight labels in bar order: filter, lend, return, print, first, back 10, forward 10, last.
     QList<TWUF_ImageLabel *> labels() const { return m_labels; }
     TWUF_ImageLabel *label(const QString &name) const;
     QCheckBox *filterShowCheckBox() const { return m_filterShow; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    QString m_counterHtml;
+    QString m_counterWidest;
     TWUF_HTMLLabel *m_counter = nullptr;
+    // The counter's font size as given, and as shown (smaller where the bar has no room for it).
+    qreal m_counterFullSize = 0;
+    qreal m_counterShownSize = 0;
     QCheckBox *m_filterShow = nullptr;
     QList<TWUF_ImageLabel *> m_labels;
 };

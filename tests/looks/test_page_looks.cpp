@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QToolTip>
+#include <QTableView>
 #include <QtTest>
 
 namespace {
@@ -283,7 +284,12 @@ void TestPageLooks::filterFieldShowsWhenItCannotAct()
             QTest::qWait(300);
             QVERIFY(!off->isVisible());
             savePicture(windowPicture(m_window), QStringLiteral("books_filter_on"), size);
+            // Taking the text back shows all books again, the current one in view.
             books->filterEdit()->clear();
+            QTest::qWait(300);
+            QTableView *grid = books->grid();
+            QVERIFY(grid->currentIndex().isValid());
+            QVERIFY(grid->viewport()->rect().intersects(grid->visualRect(grid->currentIndex())));
         }
     });
 }

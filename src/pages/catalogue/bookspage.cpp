@@ -29,6 +29,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 #include <QStyle>
@@ -536,7 +537,11 @@ void BooksPage::syncGridToTable()
     m_syncing = true;
     m_grid->selectionModel()->setCurrentIndex(m_model->index(row, column),
                                               QItemSelectionModel::ClearAndSelect);
+    // Moving through the list scrolls it up and down only: scrolling a narrow list sideways to
+    // show the whole title would hide the number column.
+    const int sideways = m_grid->horizontalScrollBar()->value();
     m_grid->scrollTo(m_model->index(row, column));
+    m_grid->horizontalScrollBar()->setValue(sideways);
     m_syncing = false;
 }
 
@@ -554,15 +559,17 @@ void BooksPage::ABSTable_AfterScroll_KavuData()
     const int c = table ? table->rowCount() : 0;
     const QString caption = GetLangString(QStringLiteral("sWUF_HTMLLabel_books_count"));
     auto *editLabel = f->findChild<TWUF_ImageLabel *>(QStringLiteral("WUF_ImageLabel_Nav_BookEdit"));
+    const bool filtered = table && table->isFiltered();
+    const QString widest = BookCounterText(caption, c, c, filtered);
     if (n != -1) {
         if (editLabel)
             editLabel->setEnabled(true);
-        bar->counter()->setHTMLText(BookCounterText(caption, n, c, table->isFiltered()));
+        bar->setCounterText(BookCounterText(caption, n, c, filtered), widest);
     } else {
         if (editLabel)
             editLabel->setEnabled(false);
         // A filter that hides every book still shows its red count, so the empty list is explained.
-        bar->counter()->setHTMLText(BookCounterText(caption, 0, 0, table && table->isFiltered()));
+        bar->setCounterText(BookCounterText(caption, 0, 0, filtered), widest);
     }
 
     // Lending needs a book.
