@@ -34,6 +34,13 @@ struct Preload
     std::vector<std::optional<KavuTableRows>> tables;
     QByteArray header;
     std::thread thread;
+
+    // A program that ends before it opens the catalogue still waits for the read.
+    ~Preload()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
 };
 
 std::unique_ptr<Preload> g_preload;
