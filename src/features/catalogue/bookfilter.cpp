@@ -3,12 +3,17 @@
 #include "db/database.h"
 
 #include <QVarLengthArray>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 
 #include <memory>
+#include <vector>
 
 namespace {
+
+// Authors or publishers tested together on one thread.
+constexpr int kLinkBlock = 8192;
 
 // The pattern is folded already; the text is too (FoldText false) or is folded as it is read.
 template <bool FoldText> bool containsFoldedPattern(QStringView text, QStringView pattern)
@@ -220,8 +225,19 @@ void BookFilter::refresh(LinkAnswers &answers, const KavuTable *table, int colum
     char *byId = answers.byId.data();
     const KavuFoldedColumn *names = table->foldedColumn(1);
     const KavuFoldedColumn *firstNames = column == BC_book_author ? table->foldedColumn(2) : nullptr;
-    for (int i = 0; i < count; ++i)
-        byId[table->idAt(i)] = testLinkedIndex(column, table, i, names, firstNames) ? 1 : 0;
+    auto test = [&](int first) {
+        const int end = std::min(count, first + kLinkBlock);
+        for (int i = first; i < end; ++i)
+            byId[table->idAt(i)] = testLinkedIndex(column, table, i, names, firstNames) ? 1 : 0;
+    };
+    // A large catalogue has hundreds of thousands of authors; every key tests them all again.
+    std::vector<int> blocks;
+    for (int first = 0; first < count; first += kLinkBlock)
+        blocks.push_back(first);
+    if (blocks.size() > 1)
+        QtConcurrent::blockingMap(blocks, test);
+    else
+        test(0);
 }
 
 void BookFilter::prepareLinks()
