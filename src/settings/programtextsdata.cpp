@@ -15,6 +15,7 @@ const TProgramTextDefault ProgramTextDefaults[] = {
     {"sKavu_Batch_Caption", "Stapelverarbeitung"},
     {"sKavu_Batch_Empty", "Es gibt keine<br><b>Einträge</b><br>in der Liste."},
     {"sKavu_Batch_Fetching", "Frage %1 von %2 ISBN beim Suchdienst ab .."},
+    {"sKavu_Batch_ServiceWait", "Der Suchdienst bittet um eine kurze Pause; es geht gleich weiter .."},
     {"sKavu_Batch_Adding", "Buch %1 von %2 wird hinzugefügt .."},
     {"sKavu_Batch_Stopped", "Abgebrochen: es wurde nichts hinzugefügt."},
     {"sKavu_Batch_Summary", "Fertig: %1 hinzugefügt,<br>%2 schon vorhanden (übersprungen),<br>%3 nicht gefunden, %4 fehlgeschlagen."},

@@ -206,6 +206,8 @@ void TestBatchPage::closingStopsARunningImport()
     fillList({isbn});
     QTest::mouseClick(child<QPushButton>("Panel_BatchISBN_AddBooksToDB"), Qt::LeftButton);
     QVERIFY(m_service->waitForRequests(1));
+    // The status says why nothing moves.
+    QTRY_VERIFY(child<QLabel>("Label_addbatch_status")->text().contains(QStringLiteral("Pause")));
     QElapsedTimer clock;
     clock.start();
     // The pause after a 429 lasts 2.25 s; a closing window does not sit it out.

@@ -78,7 +78,7 @@ QString BatchOutcomeWord(TBatchOutcome outcome)
 }
 
 TAddBookBatchResult FetchBatchAnswer(const QString &entry, const TBatchImportOptions &options,
-                                     const std::atomic<bool> *stop)
+                                     const std::atomic<bool> *stop, std::atomic<bool> *waiting)
 {
     TAddBookBatchResult result;
     result.ListBoxItem = entry;
@@ -91,8 +91,13 @@ TAddBookBatchResult FetchBatchAnswer(const QString &entry, const TBatchImportOpt
         result.ErrorText = r.StatusCode == 200 ? QString() : r.ErrorMessage;
         if (r.StatusCode == 200)
             break;
-        if (r.StatusCode == 429)
+        if (r.StatusCode == 429) {
+            if (waiting)
+                *waiting = true;
             waitUnlessStopped(options.RetryWaitMs, stop);
+            if (waiting)
+                *waiting = false;
+        }
         if (stop && stop->load())
             break;
     }

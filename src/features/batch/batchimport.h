@@ -80,9 +80,10 @@ struct TBatchEntryResult
 };
 
 // Phase 1 for one entry: up to MaxTries requests until one answers 200; after a 429 it waits
-// RetryWaitMs, in short steps so that a stop set meanwhile ends the wait early. Any thread.
+// RetryWaitMs, in short steps so that a stop set meanwhile ends the wait early, and holds waiting
+// true meanwhile (for a window that tells the user why nothing moves). Any thread.
 TAddBookBatchResult FetchBatchAnswer(const QString &entry, const TBatchImportOptions &options,
-                                     const std::atomic<bool> *stop = nullptr);
+                                     const std::atomic<bool> *stop = nullptr, std::atomic<bool> *waiting = nullptr);
 
 // Phase 2, first step (any thread): the single candidate of an answer, as received; otherwise NotFound (nothing, or totalItems 1 without a readable item), Ambiguous (more than one
 // volume) or Failed (no answer or an error status), with the reason.

@@ -70,7 +70,9 @@ BatchPage::BatchPage(TKavuPageHost *form) : TKavuPage(QStringLiteral("TabSheet_a
         m_progress->SetPosition(m_fetched.load());
         // Requests go from the last entry to the first; the list does not change meanwhile.
         markEntry(int(m_snapshot.size()) - 1 - m_fetched.load());
-        m_status->setText(text("sKavu_Batch_Fetching").arg(m_fetched.load()).arg(m_snapshot.size()));
+        m_status->setText(m_serviceWaiting.load()
+                              ? text("sKavu_Batch_ServiceWait")
+                              : text("sKavu_Batch_Fetching").arg(m_fetched.load()).arg(m_snapshot.size()));
     });
 
     static const bool soundsReady = (initSoundResources(), true);
@@ -623,10 +625,11 @@ void BatchPage::Panel_BatchISBN_AddBooksToDBClick()
     const QStringList snapshot = m_snapshot;
     const TBatchImportOptions options = m_options;
     std::atomic<int> *fetched = &m_fetched;
-    watcher->setFuture(QtConcurrent::run([snapshot, options, fetched] {
+    std::atomic<bool> *waiting = &m_serviceWaiting;
+    watcher->setFuture(QtConcurrent::run([snapshot, options, fetched, waiting] {
         QList<TAddBookBatchResult> work;
         for (qsizetype i = snapshot.size() - 1; i >= 0 && !BatchStop.load(); --i) {
-            work.append(FetchBatchAnswer(snapshot.at(i), options, &BatchStop));
+            work.append(FetchBatchAnswer(snapshot.at(i), options, &BatchStop, waiting));
             fetched->fetch_add(1);
         }
         return work;

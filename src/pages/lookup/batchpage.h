@@ -137,6 +137,8 @@ private:
     QList<TAddBookBatchResult> m_work;
     qsizetype m_next = 0;
     std::atomic<int> m_fetched{0};
+    // The service asked for a pause (429); the requests wait.
+    std::atomic<bool> m_serviceWaiting{false};
     TBatchSummary m_summary;
     bool m_closing = false;
     bool m_workerBusy = false;
