@@ -6,13 +6,14 @@
 #include "features/catalogue/authorservice.h"
 #include "features/catalogue/bookfilter.h"
 
-#include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QIODevice>
-#include <QLocale>
+#include <QStringDecoder>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -30,14 +31,16 @@ public:
     template <typename Name> void build(const KavuTable &table, Name name)
     {
         const int count = table.allCount();
+        // Ids come in order and are dense in practice; far-off ones go to a hash.
+        const qint64 last = count > 0 ? table.idAt(count - 1) : -1;
+        const size_t dense = size_t(std::clamp<qint64>(last + 1, 0, 4 * qint64(count) + 4096));
+        m_dense.assign(dense, QByteArray());
+        m_present.assign(dense, false);
         for (int i = 0; i < count; ++i) {
             const qint64 id = table.idAt(i);
             const QByteArray text = CliField(name(table, i)).toUtf8();
-            if (id >= 0 && id < 4 * qint64(count) + 4096) {
-                if (size_t(id) >= m_dense.size())
-                    m_dense.resize(size_t(id) + 1);
+            if (id >= 0 && size_t(id) < dense) {
                 m_dense[size_t(id)] = text;
-                m_present.resize(m_dense.size());
                 m_present[size_t(id)] = true;
             } else {
                 m_sparse.insert(id, text);
