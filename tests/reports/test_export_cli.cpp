@@ -2,6 +2,8 @@
 #include "db/dbtesthelpers.h"
 #include "reports/toolrun.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -116,6 +118,16 @@ void TestExportCli::failures()
     r = cli({"--catalogue", m_catalogue, "export", "--pdf", target});
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains(target), qPrintable(r.err));
+
+    // A copy of the program without its PDF module says which part is missing and writes nothing.
+    const QString alone = m_dir.filePath(QStringLiteral("ohne-modul"));
+    QVERIFY(QDir().mkpath(alone));
+    QVERIFY(QFile::copy(QStringLiteral(KAVU_CLI_PATH), alone + QStringLiteral("/kavu-cli")));
+    const QString pdf = m_dir.filePath(QStringLiteral("ohne.pdf"));
+    r = runTool(alone + QStringLiteral("/kavu-cli"), {"--catalogue", m_catalogue, "export", "--pdf", pdf});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("libkavu_pdfpost.so")), qPrintable(r.err));
+    QVERIFY(!QFileInfo::exists(pdf));
 }
 
 QTEST_GUILESS_MAIN(TestExportCli)

@@ -21,12 +21,10 @@ KavuPdfPostFunction pdfPostFunction(QString *error)
 {
     static QMutex mutex;
     const QMutexLocker lock(&mutex);
+    // Loaded once; a missing module is looked for again at the next export.
     static KavuPdfPostFunction function = nullptr;
-    static QString failure;
-    if (function || !failure.isEmpty()) {
-        *error = failure;
+    if (function)
         return function;
-    }
     const QString file = QStringLiteral("lib" KAVU_PDFPOST_MODULE ".so");
     const QString program = QCoreApplication::applicationDirPath();
     QStringList places = {program, program + QStringLiteral("/../" KAVU_INSTALL_LIBDIR "/wufkavu3")};
@@ -48,10 +46,9 @@ KavuPdfPostFunction pdfPostFunction(QString *error)
             return function;
         reasons << library.errorString();
     }
-    failure = ProgramText(QStringLiteral("sKavu_Report_PdfModuleMissing"))
-                  .arg(file, reasons.isEmpty() ? QDir::toNativeSeparators(places.join(QStringLiteral(", ")))
-                                               : reasons.join(QStringLiteral("; ")));
-    *error = failure;
+    *error = ProgramText(QStringLiteral("sKavu_Report_PdfModuleMissing"))
+                 .arg(file, reasons.isEmpty() ? QDir::toNativeSeparators(places.join(QStringLiteral(", ")))
+                                              : reasons.join(QStringLiteral("; ")));
     return nullptr;
 }
 
