@@ -107,13 +107,15 @@ BookFilter::BookFilter(const TBookFilterOptions &options, const KavuTable *autho
         m_noPublisherAccepts = testText(QStringView());
 }
 
+// The filter text folded once; the text is folded while it is searched, and read exactly only
+// when it passes with folding.
 bool BookFilter::testText(QStringView text) const
 {
-    const QString &f = m_options.Edit_books_filter;
-    bool accept = contains(text, f, m_options.CheckBox_books_filter_bigsmall);
-    if (m_options.CheckBox_books_filter_wholeword)
-        accept = accept && equals(text, f);
-    return accept;
+    if (!containsFoldingText(text, m_folded))
+        return false;
+    if (m_options.CheckBox_books_filter_wholeword && !equals(text, m_options.Edit_books_filter))
+        return false;
+    return !m_options.CheckBox_books_filter_bigsmall || text.contains(m_options.Edit_books_filter, Qt::CaseSensitive);
 }
 
 // The same answer as testText, from the folded copy: the exact text is read only for a book that
@@ -128,21 +130,11 @@ bool BookFilter::testFolded(QStringView folded, QStringView original) const
            original.contains(m_options.Edit_books_filter, Qt::CaseSensitive);
 }
 
-// The same answer again, folding the text while it is searched.
-bool BookFilter::testUnfolded(QStringView text) const
-{
-    if (!containsFoldingText(text, m_folded))
-        return false;
-    if (m_options.CheckBox_books_filter_wholeword && !equals(text, m_options.Edit_books_filter))
-        return false;
-    return !m_options.CheckBox_books_filter_bigsmall || text.contains(m_options.Edit_books_filter, Qt::CaseSensitive);
-}
-
 bool BookFilter::testBookText(const KavuTable &books, int index, int column, const KavuFoldedColumn *folded,
                               const KavuColumnStore *store) const
 {
     const QStringView text = store ? store->text(index) : books.textAt(index, column);
-    return folded ? testFolded(folded->at(index), text) : testUnfolded(text);
+    return folded ? testFolded(folded->at(index), text) : testText(text);
 }
 
 bool BookFilter::testAuthor(QStringView last, QStringView first) const
@@ -298,13 +290,13 @@ bool BookFilter::acceptsValues(QStringView title, QStringView borrower, qint64 a
 {
     bool accept = false;
     if (m_options.CheckBox_books_filter_name)
-        accept = testUnfolded(title);
+        accept = testText(title);
     if (!accept && m_options.CheckBox_books_filter_author)
         accept = testLinkId(authorId, BC_book_author, m_authors, m_authorAnswers, m_noAuthorAccepts);
     if (!accept && m_options.CheckBox_books_filter_publisher)
         accept = testLinkId(publisherId, BC_book_publisher, m_publishers, m_publisherAnswers, m_noPublisherAccepts);
     if (!accept && m_options.CheckBox_books_filter_borrow)
-        accept = testUnfolded(borrower);
+        accept = testText(borrower);
     return accept;
 }
 

@@ -64,7 +64,6 @@ private:
 
     bool testText(QStringView text) const;
     bool testFolded(QStringView folded, QStringView original) const;
-    bool testUnfolded(QStringView text) const;
     bool testBookText(const KavuTable &books, int index, int column, const KavuFoldedColumn *folded,
                       const KavuColumnStore *store) const;
     bool testAuthor(QStringView last, QStringView first) const;
