@@ -40,9 +40,7 @@ KavuTable::KavuTable(int registryIndex, QObject *parent) : QObject(parent), m_re
     m_buffer.resize(columnCount());
     m_modified.resize(columnCount());
     KavuTableRows shape = KavuTableRows::shapedFor(registryIndex);
-    m_columns.swap(shape.columns);
-    m_foldedCopies.swap(shape.foldedCopies);
-    m_idCopies.swap(shape.idCopies);
+    adoptRows(shape);
 }
 
 KavuTableRows KavuTableRows::shapedFor(int registryIndex)
@@ -246,11 +244,35 @@ bool KavuTable::readRows(QString *error)
     KavuTableRows rows = KavuTableRows::shapedFor(m_registryIndex);
     if (!rows.read(CatalogueSqliteHandle(), tableName(), fieldNames(), error))
         return false;
+    adoptRows(rows);
+    return true;
+}
+
+void KavuTable::adoptRows(KavuTableRows &rows)
+{
+    std::vector<int> folded;
+    std::vector<int> idCopies;
+    for (const auto &copy : m_foldedCopies)
+        folded.push_back(copy.first);
+    for (const auto &copy : m_idCopies)
+        idCopies.push_back(copy.first);
     m_ids.swap(rows.ids);
     m_columns.swap(rows.columns);
     m_foldedCopies.swap(rows.foldedCopies);
     m_idCopies.swap(rows.idCopies);
-    return true;
+    // Copies this table keeps beyond those read with the rows are made from the rows now.
+    for (int column : folded) {
+        if (!foldedColumn(column)) {
+            m_foldedCopies.emplace_back(column, KavuFoldedColumn());
+            fillKept(column);
+        }
+    }
+    for (int column : idCopies) {
+        if (!idColumn(column)) {
+            m_idCopies.emplace_back(column, std::vector<qint64>());
+            fillKept(column);
+        }
+    }
 }
 
 bool KavuTable::load()
@@ -260,25 +282,10 @@ bool KavuTable::load()
 
 bool KavuTable::load(KavuTableRows &&rows)
 {
-    std::vector<int> folded;
-    std::vector<int> idCopies;
-    for (const auto &copy : m_foldedCopies)
-        folded.push_back(copy.first);
-    for (const auto &copy : m_idCopies)
-        idCopies.push_back(copy.first);
-    const bool ok = loadWith([this, &rows](QString *) {
-        m_ids.swap(rows.ids);
-        m_columns.swap(rows.columns);
-        m_foldedCopies.swap(rows.foldedCopies);
-        m_idCopies.swap(rows.idCopies);
+    return loadWith([this, &rows](QString *) {
+        adoptRows(rows);
         return true;
     });
-    // Copies this table keeps beyond its usual ones are made from the rows now.
-    for (int column : folded)
-        keepFoldedColumn(column);
-    for (int column : idCopies)
-        keepIdColumn(column);
-    return ok;
 }
 
 bool KavuTable::loadWith(const std::function<bool(QString *)> &read)

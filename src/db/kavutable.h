@@ -264,6 +264,8 @@ private:
     void endReset();
     bool insertRow(const QList<int> &columns, const QVariantList &values, qint64 *newId);
     bool readRows(QString *error);
+    // Takes over rows read elsewhere; copies this table keeps are kept.
+    void adoptRows(KavuTableRows &rows);
     bool loadWith(const std::function<bool(QString *)> &read);
     void clearRows();
     bool fail(const QString &error);

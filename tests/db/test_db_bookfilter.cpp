@@ -297,6 +297,8 @@ void TestBookFilter::keptCopiesFollowEveryWrite()
 
     QVERIFY(books->load() && authors->load());
     QCOMPARE(books->rowCount(), 1);
+    // A reload keeps the copies the table was asked for.
+    QVERIFY(books->foldedColumn(BC_book_name) && books->idColumn(BC_book_author));
     QVERIFY(copiesMatchRows(books));
     QVERIFY(copiesMatchRows(authors));
     BookFilter::apply(*books, false, o, nullptr, nullptr);
