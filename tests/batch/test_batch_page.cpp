@@ -1,3 +1,4 @@
+#include "support/requiredchild.h"
 #include "base/appstate.h"
 #include "base/installconfig.h"
 #include "batchfixtures.h"
@@ -39,10 +40,7 @@ private slots:
 private:
     template <typename T> T *child(const char *name) const
     {
-        T *w = m_page->findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("missing control %s", name);
-        return w;
+        return requiredChild<T>(m_page, QString::fromLatin1(name));
     }
     QStringList storedTitles() const
     {

@@ -1,3 +1,4 @@
+#include "support/requiredchild.h"
 #include "base/appstate.h"
 #include "base/installconfig.h"
 #include "base/kavuclock.h"
@@ -162,10 +163,7 @@ private slots:
 private:
     template <typename T> T *child(const char *name) const
     {
-        T *found = m_window->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("missing control %s", name);
-        return found;
+        return requiredChild<T>(m_window, QString::fromLatin1(name));
     }
     void run(const std::function<void()> &scenario);
     void showSize(const QSize &size, const char *page);

@@ -1,3 +1,4 @@
+#include "support/requiredchild.h"
 #include "base/appstate.h"
 #include "db/database.h"
 #include "db/dbtesthelpers.h"
@@ -46,10 +47,7 @@ private slots:
 private:
     template <typename T> T *child(QWidget *page, const char *name) const
     {
-        T *w = page->template findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("missing control %s", name);
-        return w;
+        return requiredChild<T>(page, QString::fromLatin1(name));
     }
     template <typename Page> Page *show(Page *page)
     {

@@ -1,3 +1,4 @@
+#include "support/requiredchild.h"
 #include "base/appstate.h"
 #include "base/installconfig.h"
 #include "ui/settingsbinding.h"
@@ -166,13 +167,7 @@ private slots:
 
 private:
     TSetupPage *page() const { return static_cast<TSetupPage *>(m_window->page(QStringLiteral("TabSheet_setup"))); }
-    template <typename T> T *child(const QString &name) const
-    {
-        T *found = m_window->findChild<T *>(name);
-        if (!found)
-            qFatal("missing control %s", qPrintable(name));
-        return found;
-    }
+    template <typename T> T *child(const QString &name) const { return requiredChild<T>(m_window, name); }
     void run(const std::function<void()> &scenario) { runInProgramWindow(m_dir->path(), m_window, scenario); }
     QString setupFile() const { return m_dir->path() + "/setup/setup.xml"; }
 
