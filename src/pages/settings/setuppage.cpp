@@ -262,9 +262,7 @@ QLabel *TSetupPage::newLabel(QWidget *parent, const QString &name)
 QCheckBox *TSetupPage::newCheckBox(QWidget *parent, const QString &name, bool autoSize)
 {
     QCheckBox *box = autoSize ? new TWUF_AutoSizeCheckBox(parent) : new QCheckBox(parent);
-    box->setObjectName(name);
-    connect(box, &QCheckBox::toggled, this, [this, box] { onChanged(box); });
-    return box;
+    return tracked(box, name, &QCheckBox::toggled);
 }
 
 QRadioButton *TSetupPage::newRadioButton(QWidget *parent, const QString &name, QButtonGroup *group)
@@ -283,31 +281,25 @@ QRadioButton *TSetupPage::newRadioButton(QWidget *parent, const QString &name, Q
 QSpinBox *TSetupPage::newSpinBox(QWidget *parent, const QString &name, int minimum, int maximum, int step)
 {
     auto *spin = new QSpinBox(parent);
-    spin->setObjectName(name);
     spin->setRange(minimum, maximum);
     spin->setSingleStep(step);
     spin->setMinimumWidth(90);
-    connect(spin, &QSpinBox::valueChanged, this, [this, spin] { onChanged(spin); });
-    return spin;
+    return tracked(spin, name, &QSpinBox::valueChanged);
 }
 
 TKavuColorBox *TSetupPage::newColorBox(QWidget *parent, const QString &name)
 {
     auto *box = new TKavuColorBox(parent);
-    box->setObjectName(name);
     box->setMinimumWidth(130);
-    connect(box, &QComboBox::currentIndexChanged, this, [this, box] { onChanged(box); });
-    return box;
+    return tracked(box, name, &QComboBox::currentIndexChanged);
 }
 
 QComboBox *TSetupPage::newAlignmentBox(QWidget *parent, const QString &name)
 {
     auto *box = new QComboBox(parent);
-    box->setObjectName(name);
     for (const char *key : {"sKavu_Setup_AlignLeft", "sKavu_Setup_AlignCenter", "sKavu_Setup_AlignRight"})
         box->addItem(ProgramText(QString::fromLatin1(key)));
-    connect(box, &QComboBox::currentIndexChanged, this, [this, box] { onChanged(box); });
-    return box;
+    return tracked(box, name, &QComboBox::currentIndexChanged);
 }
 
 QLabel *TSetupPage::newFontPanel(QWidget *parent, const QString &name)

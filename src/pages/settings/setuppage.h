@@ -89,6 +89,13 @@ private:
     QWidget *newCheckGrid(QWidget *parent, const QStringList &names, int columns, QGridLayout **grid = nullptr);
     QLabel *newHeading(QWidget *parent, const QString &name);
     QWidget *newOptionGrid(QWidget *parent, QGridLayout **grid);
+    // Names a control and reports its changes to the page's one change handler.
+    template <typename Control, typename Signal> Control *tracked(Control *control, const QString &name, Signal changed)
+    {
+        control->setObjectName(name);
+        connect(control, changed, this, [this, control] { onChanged(control); });
+        return control;
+    }
     class QCheckBox *newCheckBox(QWidget *parent, const QString &name, bool autoSize = false);
     class QRadioButton *newRadioButton(QWidget *parent, const QString &name, QButtonGroup *group);
     class QSpinBox *newSpinBox(QWidget *parent, const QString &name, int minimum, int maximum, int step = 1);
