@@ -135,7 +135,8 @@ QStringView textFor(sqlite3_stmt *statement, int column, QString &buffer)
     const int length = sqlite3_column_bytes(statement, column);
     buffer.resize(length);
     QChar *to = buffer.data();
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // Stateless, so one decoder serves every row.
+    static thread_local QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QChar *end = decoder.appendToBuffer(to, QByteArrayView(bytes, length));
     buffer.truncate(end - to);
     return buffer;

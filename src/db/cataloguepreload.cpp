@@ -33,6 +33,7 @@ struct Preload
     std::vector<QStringList> fieldNames;
     std::vector<std::optional<KavuTableRows>> tables;
     QByteArray header;
+    bool headerChecked = false;
     std::thread thread;
 
     // A program that ends before it opens the catalogue still waits for the read.
@@ -117,10 +118,14 @@ bool TakePreloadedRows(const QString &file, int registryIndex, KavuTableRows *ro
     if (!g_preload || g_preload->file != file || g_preload->header.isEmpty() || registryIndex < 0 ||
         size_t(registryIndex) >= g_preload->tables.size() || !g_preload->tables[size_t(registryIndex)])
         return false;
-    if (readHeader(file) != g_preload->header) {
-        // Written since (an upgrade step, another program): what was read is stale.
-        DropPreloadedRows();
-        return false;
+    // The file is compared once; the tables taken after that come from the same open.
+    if (!g_preload->headerChecked) {
+        if (readHeader(file) != g_preload->header) {
+            // Written since (an upgrade step, another program): what was read is stale.
+            DropPreloadedRows();
+            return false;
+        }
+        g_preload->headerChecked = true;
     }
     *rows = std::move(*g_preload->tables[size_t(registryIndex)]);
     g_preload->tables[size_t(registryIndex)].reset();

@@ -140,15 +140,27 @@ void TBookListBar::resizeEvent(QResizeEvent *event)
 {
     TNavigationBar::resizeEvent(event);
     // The room for the counter changed with the window.
-    if (!m_counterWidest.isEmpty())
-        setCounterText(m_counterHtml, m_counterWidest);
+    if (!m_counterWidest.isEmpty()) {
+        fitCounter();
+        m_counter->setHTMLText(m_counterHtml);
+    }
 }
 
 void TBookListBar::setCounterText(const QString &html, const QString &widest)
 {
+    // Measured again only when the largest numbers, the font or (resizeEvent) the room change, not
+    // at every move through the list.
+    const bool refit = widest != m_counterWidest || m_counter->font().pointSizeF() != m_counterShownSize;
     m_counterHtml = html;
     m_counterWidest = widest;
-    m_counter->setHTMLText(widest);
+    if (refit)
+        fitCounter();
+    m_counter->setHTMLText(html);
+}
+
+void TBookListBar::fitCounter()
+{
+    m_counter->setHTMLText(m_counterWidest);
     // The room the labels leave; a very large catalogue in a small window gets a smaller counter
     // rather than one that runs under the filter label.
     const int others = layout()->minimumSize().width() - m_counter->minimumWidth();
@@ -169,7 +181,6 @@ void TBookListBar::setCounterText(const QString &html, const QString &widest)
     const int minimum = std::max(150, need);
     if (m_counter->minimumWidth() != minimum)
         m_counter->setMinimumWidth(minimum);
-    m_counter->setHTMLText(html);
 }
 
 TWUF_ImageLabel *TBookListBar::label(const QString &name) const

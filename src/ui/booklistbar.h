@@ -42,6 +42,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Sizes the counter for its widest text in the room the labels leave.
+    void fitCounter();
+
     QString m_counterHtml;
     QString m_counterWidest;
     TWUF_HTMLLabel *m_counter = nullptr;
