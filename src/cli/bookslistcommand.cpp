@@ -1,12 +1,10 @@
 #include "cli/bookslistcommand.h"
 
-#include "base/appstate.h"
 #include "db/database.h"
 #include "db/kavutable.h"
 #include "features/catalogue/authorservice.h"
 #include "features/catalogue/bookfilter.h"
 
-#include <QFileInfo>
 #include <QHash>
 #include <QIODevice>
 #include <QStringDecoder>
@@ -151,23 +149,11 @@ QString columnText(const KavuTable &table, int index, int column)
 
 int RunBooksListCommand(const TCliCommand &command, QIODevice &out, QIODevice &err)
 {
-    auto fail = [&err](const QString &message) {
-        err.write((QStringLiteral("kavu-cli: ") + CliField(message) + QLatin1Char('\n')).toUtf8());
-        return int(TCliExit::Failure);
-    };
-    const QString folder = command.CatalogueFolder.isEmpty() ? KavuFolderWithSeparator(KavuProgramFolder())
-                                                              : command.CatalogueFolder;
-    if (QFileInfo(folder).exists() && !QFileInfo(folder).isDir())
-        return fail(QStringLiteral("%1 is not a folder").arg(folder));
     // Reading only: it runs beside the window or a writing kavu-cli.
-    if (!OpenDatabase(folder, kDatabaseFileName, TCatalogueAccess::Read) ||
-        !OpenTables({KT_Authors, KT_Publishers, KT_Shelves, KT_Compartments})) {
-        const QString reason = MyABS_Database.aLastError.isEmpty()
-                                   ? QStringLiteral("cannot open the catalogue in %1").arg(folder)
-                                   : MyABS_Database.aLastError;
-        CloseDatabase();
-        return fail(reason);
-    }
+    QString error;
+    if (!OpenCliCatalogue(command, TCatalogueAccess::Read, {KT_Authors, KT_Publishers, KT_Shelves, KT_Compartments},
+                          &error))
+        return CliFailure(err, error);
     struct Closer
     {
         ~Closer() { CloseDatabase(); }
@@ -200,7 +186,7 @@ int RunBooksListCommand(const TCliCommand &command, QIODevice &out, QIODevice &e
     if (!db || sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK) {
         const QString reason = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("the catalogue is not open");
         sqlite3_finalize(statement);
-        return fail(reason);
+        return CliFailure(err, reason);
     }
 
     out.write(CliLine(fields).toUtf8());
@@ -253,6 +239,6 @@ int RunBooksListCommand(const TCliCommand &command, QIODevice &out, QIODevice &e
     sqlite3_finalize(statement);
     out.write(block);
     if (!ok)
-        return fail(reason);
+        return CliFailure(err, reason);
     return int(TCliExit::Success);
 }

@@ -1,6 +1,5 @@
 #include "cli/importcommand.h"
 
-#include "base/appstate.h"
 #include "base/installconfig.h"
 #include "features/batch/batchimport.h"
 #include "features/batch/batchlist.h"
@@ -23,8 +22,10 @@ void writeLine(QIODevice &device, const QString &text)
 
 int fail(QIODevice &err, const QString &message)
 {
-    writeLine(err, QStringLiteral("kavu-cli: ") + CliField(message));
-    return int(TCliExit::Failure);
+    const int code = CliFailure(err, message);
+    if (auto *file = qobject_cast<QFileDevice *>(&err))
+        file->flush();
+    return code;
 }
 
 } // namespace
@@ -55,17 +56,9 @@ int RunImportIsbnsCommand(const TCliCommand &command, QIODevice &out, QIODevice 
         }
     }
 
-    const QString folder = command.CatalogueFolder.isEmpty() ? KavuFolderWithSeparator(KavuProgramFolder())
-                                                             : command.CatalogueFolder;
-    if (QFileInfo(folder).exists() && !QFileInfo(folder).isDir())
-        return fail(err, QStringLiteral("%1 is not a folder").arg(folder));
-    if (!OpenDatabase(folder) || !OpenTables()) {
-        const QString why = MyABS_Database.aLastError.isEmpty()
-                                ? QStringLiteral("cannot open the catalogue in %1").arg(folder)
-                                : MyABS_Database.aLastError;
-        CloseDatabase();
-        return fail(err, why);
-    }
+    QString openError;
+    if (!OpenCliCatalogue(command, TCatalogueAccess::Write, {}, &openError))
+        return fail(err, openError);
 
     writeLine(err, QStringLiteral("kavu-cli: asking the book-search service for %1 ISBNs").arg(entries.size()));
     const TBatchSummary summary = RunBatchImport(entries, options, [&out](const TBatchEntryResult &result) {

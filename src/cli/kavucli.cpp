@@ -117,6 +117,7 @@ public:
     }
     void cells(const QStringList &cells) { line(CliLine(cells)); }
     void raw(const QByteArray &bytes) { m_device.write(bytes); }
+    QIODevice &device() const { return m_device; }
 
 private:
     QIODevice &m_device;
@@ -128,11 +129,7 @@ struct Context
     Output out;
     Output err;
 
-    int fail(const QString &message)
-    {
-        err.line(QStringLiteral("kavu-cli: ") + CliField(message));
-        return int(TCliExit::Failure);
-    }
+    int fail(const QString &message) { return CliFailure(err.device(), message); }
 };
 
 KavuTable *table(int index)
@@ -306,20 +303,11 @@ public:
 
     bool open()
     {
-        const QString folder = m_context.command.CatalogueFolder.isEmpty()
-                                   ? KavuFolderWithSeparator(KavuProgramFolder())
-                                   : m_context.command.CatalogueFolder;
-        if (QFileInfo(folder).exists() && !QFileInfo(folder).isDir()) {
-            m_context.fail(QStringLiteral("%1 is not a folder").arg(folder));
-            return false;
-        }
-        if (!OpenDatabase(folder, kDatabaseFileName, m_access) || !OpenTables()) {
-            m_context.fail(MyABS_Database.aLastError.isEmpty()
-                               ? QStringLiteral("cannot open the catalogue in %1").arg(folder)
-                               : MyABS_Database.aLastError);
-            return false;
-        }
-        return true;
+        QString error;
+        if (OpenCliCatalogue(m_context.command, m_access, {}, &error))
+            return true;
+        m_context.fail(error);
+        return false;
     }
 
 private:
@@ -673,6 +661,30 @@ bool ParseCliArguments(const QStringList &arguments, TCliCommand *command, QStri
         int limit = 0;
         if (!isIntegerText(command->value(QStringLiteral("limit")), &limit) || limit < 0)
             return bad(QStringLiteral("--limit needs a whole number from 0 up"));
+    }
+    return true;
+}
+
+int CliFailure(QIODevice &err, const QString &message)
+{
+    err.write((QStringLiteral("kavu-cli: ") + CliField(message) + QLatin1Char('\n')).toUtf8());
+    return int(TCliExit::Failure);
+}
+
+bool OpenCliCatalogue(const TCliCommand &command, TCatalogueAccess access, const QList<int> &tables,
+                      QString *error)
+{
+    const QString folder = command.CatalogueFolder.isEmpty() ? KavuFolderWithSeparator(KavuProgramFolder())
+                                                             : command.CatalogueFolder;
+    if (QFileInfo(folder).exists() && !QFileInfo(folder).isDir()) {
+        *error = QStringLiteral("%1 is not a folder").arg(folder);
+        return false;
+    }
+    if (!OpenDatabase(folder, kDatabaseFileName, access) || !OpenTables(tables)) {
+        *error = MyABS_Database.aLastError.isEmpty() ? QStringLiteral("cannot open the catalogue in %1").arg(folder)
+                                                     : MyABS_Database.aLastError;
+        CloseDatabase();
+        return false;
     }
     return true;
 }

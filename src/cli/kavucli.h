@@ -1,7 +1,9 @@
 #pragma once
 
+#include "db/database.h"
 #include "features/catalogue/bookfilter.h"
 
+#include <QList>
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -53,6 +55,14 @@ QString CliPlainMessage(const QString &html);
 // named), --case and --whole.
 TBookFilterOptions CliBookFilterOptions(const TCliCommand &command);
 QStringList CliBookFilterFlags();
+
+// Writes "kavu-cli: message" (one line, made fit for a terminal) to err; returns the failure code.
+int CliFailure(QIODevice &err, const QString &message);
+
+// Opens the catalogue the command names (--catalogue, else the program's data folder) and reads the
+// tables given (all when none are). False with the reason for the user; nothing stays open then.
+bool OpenCliCatalogue(const TCliCommand &command, TCatalogueAccess access, const QList<int> &tables,
+                      QString *error);
 
 // Runs one command line and returns the exit code (TCliExit). Output goes to out as UTF-8 lines,
 // messages for the user to err. Needs a QCoreApplication.
